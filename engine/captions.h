@@ -1,0 +1,17 @@
+#pragma once
+// Captions that are also states: the answer button's caption is the answer
+// mode, the wrong-answer button's caption is whether the list is open.
+#include "rules/codepage.h"
+
+namespace numbrio {
+
+inline const Text kAnswerCaption = gbk("答题");
+inline const Text kReviseCaption = gbk("修改");
+inline const Text kOpenListCaption = gbk("列出错题");
+inline const Text kCloseListCaption = gbk("关闭错题");
+
+inline constexpr int kNormalHeight = 240;
+inline constexpr int kStretchedHeight = 440;
+inline constexpr int kTickMilliseconds = 1000;
+
+}  // namespace numbrio

@@ -1,0 +1,49 @@
+#pragma once
+// The settings and the drill of one run, with the random source and the main
+// window they drive. Every engine operation is a free function of a Drill.
+#include <cstdint>
+
+#include "engine/main_controls.h"
+#include "engine/text_list.h"
+#include "rules/random.h"
+
+namespace numbrio {
+
+enum QuestionKinds : std::int32_t { AddSub = 1, MulDiv = 2, All = 3 };
+
+struct DrillSettings {
+    std::int32_t minOperand = 0;
+    std::int32_t maxOperand = 0;
+    std::int32_t questionKinds = 0;
+    std::int32_t secondsPerQuestion = 0;
+    std::int32_t questionCount = 0;
+};
+
+struct DrillSession {
+    TextList questions;
+    TextList correctAnswers;
+    TextList userAnswers;
+    TextList wrongQuestions;
+    TextList wrongCorrectAnswers;
+    TextList wrongUserAnswers;
+    std::int32_t currentIndex = 0;
+    std::int32_t answeredCount = 0;
+    std::int32_t remainingSeconds = 0;
+    double pointsPerQuestion = 0.0;
+    double score = 0.0;
+};
+
+// The six lists are created empty with the Drill and released with it.
+struct Drill {
+    explicit Drill(MainControls& window) : main(window) {}
+
+    DrillSettings settings;
+    DrillSession session;
+    RandomSource random;
+    MainControls& main;
+    // Counts gradings, so that an operation resuming after a message box can
+    // tell that the drill was graded (by the time-out) while the box was open.
+    std::uint64_t gradings = 0;
+};
+
+}  // namespace numbrio

@@ -1,0 +1,110 @@
+#include "engine/generation.h"
+
+#include <cmath>
+
+#include "engine/captions.h"
+#include "engine/navigation.h"
+#include "rules/numbers.h"
+
+namespace numbrio {
+namespace {
+
+std::int32_t drawOperation(Drill& drill) {
+    switch (drill.settings.questionKinds) {
+        case AddSub:
+            return randomBetween(drill.random, Add, Subtract);
+        case MulDiv:
+            return randomBetween(drill.random, Multiply, Divide);
+        default:
+            return randomBetween(drill.random, Add, Divide);
+    }
+}
+
+// Checks the count before anything is touched, so that a refusal leaves a
+// running drill exactly as it was.
+bool countAccepted(Drill& drill) {
+    static const Text zeroMessage = gbk("题目数不可为0");
+    static const Text tooManyMessage = gbk("题目数不可超过100000");
+    const double boxCount = textToReal(drill.main.text(Ctl::Edit3));
+    const std::int32_t count = drill.settings.questionCount;
+    const Text* refusal = nullptr;
+    if (std::fabs(boxCount) <= 1e-7 || count < 1) {
+        refusal = &zeroMessage;
+    } else if (count > kMaxQuestionCount) {
+        refusal = &tooManyMessage;
+    }
+    if (refusal == nullptr) return true;
+    showMessage(drill.main, *refusal);
+    drill.main.setFocus(Ctl::Edit3);
+    return false;
+}
+
+}  // namespace
+
+Question makeQuestion(std::int32_t a, std::int32_t b, std::int32_t operation) {
+    static const Text plus = "+";
+    static const Text minus = "-";
+    static const Text times = gbk("×");
+    static const Text dividedBy = gbk("÷");
+    const double ra = a;
+    const double rb = b;
+    switch (operation) {
+        case Add:
+            return {joinTexts({intToText(a), plus, intToText(b)}), realToText(ra + rb)};
+        case Subtract:
+            if (a >= b) return {joinTexts({intToText(a), minus, intToText(b)}), realToText(ra - rb)};
+            return {joinTexts({intToText(b), minus, intToText(a)}), realToText(rb - ra)};
+        case Multiply:
+            return {joinTexts({intToText(a), times, intToText(b)}), realToText(ra * rb)};
+        default: {
+            const std::int32_t divisor = b == 0 ? 2 : b;
+            return {joinTexts({realToText(ra * divisor), dividedBy, intToText(divisor)}),
+                    intToText(a)};
+        }
+    }
+}
+
+void updateQuestionCount(Drill& drill) {
+    drill.settings.questionCount = truncToInt(textToReal(drill.main.text(Ctl::Edit3)));
+}
+
+void generateDrill(Drill& drill) {
+    if (!countAccepted(drill)) return;
+
+    DrillSession& session = drill.session;
+    const DrillSettings& settings = drill.settings;
+    session.questions.clear();
+    session.correctAnswers.clear();
+    session.userAnswers.clear();
+    session.answeredCount = 0;
+    session.remainingSeconds = truncToInt(static_cast<double>(settings.questionCount) *
+                                          static_cast<double>(settings.secondsPerQuestion));
+
+    const std::int32_t n = settings.questionCount;
+    session.questions.reserve(n);
+    session.correctAnswers.reserve(n);
+    session.userAnswers.reserve(n);
+    for (std::int32_t i = 1; i <= n; ++i) {
+        const std::int32_t a = randomBetween(drill.random, settings.minOperand, settings.maxOperand);
+        const std::int32_t b = randomBetween(drill.random, settings.minOperand, settings.maxOperand);
+        const Question q = makeQuestion(a, b, drawOperation(drill));
+        session.questions.append(q.question);
+        session.correctAnswers.append(q.answer);
+        session.userAnswers.append({});
+    }
+
+    session.currentIndex = 1;
+    goPrevious(drill);
+
+    MainControls& main = drill.main;
+    main.setText(Ctl::Button6, kAnswerCaption);
+    main.setEnabled(Ctl::Button2, true);
+    main.setWindowHeight(kNormalHeight);
+    main.setFocus(Ctl::Edit2);
+    main.setText(Ctl::Button5, kOpenListCaption);
+    main.setEnabled(Ctl::Button5, false);
+    main.setEnabled(Ctl::Button3, true);
+    main.setTimerPeriod(kTickMilliseconds);
+}
+
+}  // namespace numbrio

@@ -1,0 +1,81 @@
+#include "engine/grading.h"
+
+#include "engine/captions.h"
+#include "engine/report.h"
+#include "rules/numbers.h"
+
+namespace numbrio {
+
+void countdownTick(Drill& drill) {
+    static const Text remainingBefore = gbk("剩余时间：");
+    static const Text remainingAfter = gbk("秒");
+    static const Text timeUpMessage = gbk("时间到了！\r\n自动交卷！");
+    MainControls& main = drill.main;
+    std::int32_t& remaining = drill.session.remainingSeconds;
+    --remaining;
+    if (remaining > 0) {
+        if (remaining <= 10) main.setTextColor(Ctl::Label5, kRed);
+        main.setVisible(Ctl::Label5, true);
+        main.setText(Ctl::Label5, joinTexts({remainingBefore, intToText(remaining), remainingAfter}));
+        return;
+    }
+    main.setTimerPeriod(0);
+    showMessage(main, timeUpMessage);
+    main.setTextColor(Ctl::Label5, kBlack);
+    main.setVisible(Ctl::Label5, false);
+    handIn(drill);
+}
+
+void handIn(Drill& drill) {
+    static const Text missingBefore = gbk("你还有");
+    static const Text missingAfter = gbk("题没做，不可以交卷！");
+    static const Text confirmMessage = gbk("你确认交卷吗？");
+    const DrillSession& session = drill.session;
+    if (session.remainingSeconds > 0) {
+        const double missing = static_cast<double>(drill.settings.questionCount) -
+                               static_cast<double>(session.answeredCount);
+        if (missing > 1e-7) {
+            showMessage(drill.main, joinTexts({missingBefore, realToText(missing), missingAfter}));
+            return;
+        }
+        const std::uint64_t gradingsBefore = drill.gradings;
+        if (showMessage(drill.main, confirmMessage, YesNoQuestion) != ResultYes) return;
+        // The time-out graded the drill while the box was open: a late Yes
+        // must not grade and report it a second time.
+        if (drill.gradings != gradingsBefore) return;
+    }
+    gradeDrill(drill);
+}
+
+void gradeDrill(Drill& drill) {
+    MainControls& main = drill.main;
+    DrillSession& session = drill.session;
+    ++drill.gradings;
+    main.setTimerPeriod(0);
+    const std::int32_t n = drill.settings.questionCount;
+    // A count of 0 grades nothing; its deduction is never used, so it is not
+    // computed as an infinity.
+    session.pointsPerQuestion = n != 0 ? 100.0 / static_cast<double>(n) : 0.0;
+    session.score = 100.0;
+    main.setEnabled(Ctl::Button5, true);
+    session.wrongQuestions.clear();
+    session.wrongCorrectAnswers.clear();
+    session.wrongUserAnswers.clear();
+    // A count raised in the count box during the drill reaches past the
+    // lists: those questions were never shown or answered, so they count as
+    // unanswered, with empty texts in the wrong lists.
+    for (std::int32_t i = 1; i <= n; ++i) {
+        if (session.correctAnswers.holds(i) &&
+            textEquals(session.userAnswers.at(i), session.correctAnswers.at(i))) {
+            continue;
+        }
+        session.score -= session.pointsPerQuestion;
+        session.wrongQuestions.append(session.questions.at(i));
+        session.wrongCorrectAnswers.append(session.correctAnswers.at(i));
+        session.wrongUserAnswers.append(session.userAnswers.at(i));
+    }
+    main.setEnabled(Ctl::Button3, false);
+    main.openReport(fillReport(drill));
+}
+
+}  // namespace numbrio

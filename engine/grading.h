@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/drill.h"
+
+namespace numbrio {
+
+// One second of the countdown; at zero the time-out hands the drill in.
+void countdownTick(Drill& drill);
+
+// With time left: refuses while answers are missing, otherwise asks for
+// confirmation. Without time left: grades at once.
+void handIn(Drill& drill);
+
+// Stops the countdown, scores the drill, collects the wrong answers and opens
+// the report.
+void gradeDrill(Drill& drill);
+
+}  // namespace numbrio

@@ -1,0 +1,89 @@
+#include "engine/navigation.h"
+
+#include "engine/captions.h"
+#include "rules/numbers.h"
+
+namespace numbrio {
+namespace {
+
+void showQuestionAtIndex(Drill& drill) {
+    drill.main.setText(Ctl::Label1, questionNumberCaption(drill.session.currentIndex,
+                                                          drill.settings.questionCount));
+    showCurrentQuestion(drill);
+    refreshAnswerButton(drill);
+}
+
+}  // namespace
+
+Text questionNumberCaption(std::int32_t current, std::int32_t count) {
+    static const Text before = gbk("第");
+    static const Text middle = gbk("题，共");
+    static const Text after = gbk("题");
+    return joinTexts({before, intToText(current), middle, intToText(count), after});
+}
+
+void goPrevious(Drill& drill) {
+    std::int32_t& index = drill.session.currentIndex;
+    if (index > 1) {
+        --index;
+        drill.main.setEnabled(Ctl::Button2, true);
+    } else {
+        index = 1;
+        drill.main.setEnabled(Ctl::Button1, false);
+    }
+    showQuestionAtIndex(drill);
+}
+
+void goNext(Drill& drill) {
+    std::int32_t& index = drill.session.currentIndex;
+    if (index < drill.settings.questionCount) {
+        ++index;
+        drill.main.setEnabled(Ctl::Button1, true);
+    } else {
+        index = drill.settings.questionCount;
+        drill.main.setEnabled(Ctl::Button2, false);
+    }
+    showQuestionAtIndex(drill);
+}
+
+void showCurrentQuestion(Drill& drill) {
+    const DrillSession& session = drill.session;
+    const std::int32_t index = session.currentIndex;
+    if (!session.questions.holds(index)) return;
+    drill.main.setText(Ctl::Label4, session.questions.at(index));
+    drill.main.setText(Ctl::Edit2, session.userAnswers.at(index));
+}
+
+void refreshAnswerButton(Drill& drill) {
+    const bool empty = textEquals(drill.main.text(Ctl::Edit2), {});
+    drill.main.setText(Ctl::Button6, empty ? kAnswerCaption : kReviseCaption);
+}
+
+void submitAnswer(Drill& drill) {
+    static const Text enterAnswerMessage = gbk("请输入答案");
+    MainControls& main = drill.main;
+    DrillSession& session = drill.session;
+    const Text caption = main.text(Ctl::Button6);
+    if (textEquals(caption, kAnswerCaption)) {
+        const Text answer = main.text(Ctl::Edit2);
+        if (textEquals(answer, {})) {
+            showMessage(main, enterAnswerMessage, OkOnly, Text{});
+            return;
+        }
+        // Outside the drill (the count box was changed meanwhile) there is no
+        // slot to store into, so nothing is stored, counted or moved.
+        if (!session.userAnswers.holds(session.currentIndex)) return;
+        session.userAnswers.replace(session.currentIndex, answer);
+        ++session.answeredCount;
+        main.setFocus(Ctl::Edit2);
+        goNext(drill);
+    } else if (textEquals(caption, kReviseCaption)) {
+        session.userAnswers.replace(session.currentIndex, main.text(Ctl::Edit2));
+    }
+}
+
+void answerBoxKeyDown(Drill& drill, std::int32_t keyCode, std::int32_t /*shiftState*/) {
+    if (keyCode == kEnterKey) submitAnswer(drill);
+}
+
+}  // namespace numbrio

@@ -1,0 +1,45 @@
+#include "engine/review.h"
+
+#include "engine/captions.h"
+
+namespace numbrio {
+
+Text wrongListText(const DrillSession& session) {
+    static const Text yourAnswer = gbk("    你的答案");
+    static constexpr std::string_view equals = "=";
+    static constexpr std::string_view lineEnd = "\r\n";
+    const std::int32_t n = session.wrongQuestions.length();
+    std::size_t size = 0;
+    for (std::int32_t i = 1; i <= n; ++i) {
+        size += session.wrongQuestions.at(i).size() + session.wrongCorrectAnswers.at(i).size() +
+                session.wrongUserAnswers.at(i).size() + equals.size() + yourAnswer.size() +
+                lineEnd.size();
+    }
+    Text list;
+    list.reserve(size);
+    for (std::int32_t i = 1; i <= n; ++i) {
+        list.append(session.wrongQuestions.at(i))
+            .append(equals)
+            .append(session.wrongCorrectAnswers.at(i))
+            .append(yourAnswer)
+            .append(session.wrongUserAnswers.at(i))
+            .append(lineEnd);
+    }
+    return list;
+}
+
+void toggleWrongList(Drill& drill) {
+    MainControls& main = drill.main;
+    if (textEquals(main.text(Ctl::Button5), kOpenListCaption)) {
+        main.setText(Ctl::Edit1, {});
+        const Text list = wrongListText(drill.session);
+        main.setWindowHeight(kStretchedHeight);
+        main.setText(Ctl::Button5, kCloseListCaption);
+        main.setText(Ctl::Edit1, list);
+    } else {
+        main.setWindowHeight(kNormalHeight);
+        main.setText(Ctl::Button5, kOpenListCaption);
+    }
+}
+
+}  // namespace numbrio

@@ -1,0 +1,62 @@
+#include "engine/settings.h"
+
+#include "rules/codepage.h"
+#include "rules/numbers.h"
+
+namespace numbrio {
+namespace {
+
+std::int32_t readInteger(const Text& text) { return truncToInt(textToReal(text)); }
+
+bool storeOperandRange(const SettingsForm& form, DrillSettings& settings, MessageBoxes& boxes) {
+    static const Text noMinimum = gbk("请正确输入最小数！");
+    static const Text noMaximum = gbk("请正确输入最大数！");
+    if (textEquals(form.minOperand, {})) {
+        showMessage(boxes, noMinimum);
+        return false;
+    }
+    if (textEquals(form.maxOperand, {})) {
+        showMessage(boxes, noMaximum);
+        return false;
+    }
+    settings.minOperand = readInteger(form.minOperand);
+    settings.maxOperand = readInteger(form.maxOperand);
+    return true;
+}
+
+bool storeQuestionKinds(const SettingsForm& form, DrillSettings& settings, MessageBoxes& boxes) {
+    static const Text noKinds = gbk("请选择题目类型");
+    if (form.addSub) {
+        settings.questionKinds = form.mulDiv ? All : AddSub;
+        return true;
+    }
+    if (form.mulDiv) {
+        settings.questionKinds = MulDiv;
+        return true;
+    }
+    showMessage(boxes, noKinds, OkOnly, Text{});
+    return false;
+}
+
+}  // namespace
+
+SettingsForm fillSettings(const DrillSettings& settings) {
+    SettingsForm form;
+    form.minOperand = intToText(settings.minOperand);
+    form.maxOperand = intToText(settings.maxOperand);
+    form.secondsPerQuestion = intToText(settings.secondsPerQuestion);
+    form.addSub = settings.questionKinds == AddSub || settings.questionKinds == All;
+    form.mulDiv = settings.questionKinds == MulDiv || settings.questionKinds == All;
+    form.questionCount = "10";
+    return form;
+}
+
+bool applySettings(const SettingsForm& form, DrillSettings& settings, MessageBoxes& boxes) {
+    if (!storeOperandRange(form, settings, boxes)) return false;
+    if (!storeQuestionKinds(form, settings, boxes)) return false;
+    settings.secondsPerQuestion = readInteger(form.secondsPerQuestion);
+    settings.questionCount = readInteger(form.questionCount);
+    return true;
+}
+
+}  // namespace numbrio

@@ -1,0 +1,30 @@
+#pragma once
+// The settings window's logic: what it shows when it opens and what its OK
+// button stores.
+#include "engine/drill.h"
+
+namespace numbrio {
+
+struct SettingsForm {
+    Text minOperand;          // 编辑框1
+    Text maxOperand;          // 编辑框2
+    Text secondsPerQuestion;  // the edit field of 组合框1
+    bool addSub = false;      // 选择框1
+    bool mulDiv = false;      // 选择框2
+    Text questionCount;       // 编辑框3
+};
+
+// The combo box's list of seconds per question.
+inline constexpr const char* kSecondsChoices[] = {"3",  "4",  "5",  "6",  "8",
+                                                  "10", "12", "15", "20", "25"};
+
+// The form as the window opens: the current settings, and always "10" as the
+// count.
+SettingsForm fillSettings(const DrillSettings& settings);
+
+// Checks the form and stores it. Returns whether the window may close; a
+// refusal has told the pupil why (the operand range may already be stored
+// when only the question kinds are missing).
+bool applySettings(const SettingsForm& form, DrillSettings& settings, MessageBoxes& boxes);
+
+}  // namespace numbrio

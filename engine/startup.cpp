@@ -1,0 +1,22 @@
+#include "engine/startup.h"
+
+#include "engine/generation.h"
+#include "rules/numbers.h"
+
+namespace numbrio {
+
+void startUp(Drill& drill) {
+    seedRandom(drill.random);
+    drill.session.currentIndex = 1;
+    drill.settings.minOperand = 0;
+    drill.settings.maxOperand = 10;
+    drill.settings.questionKinds = AddSub;
+    drill.settings.secondsPerQuestion = 4;
+    drill.main.openSettings();
+    // The write reports a text change, through which questionCount follows
+    // the box.
+    drill.main.setText(Ctl::Edit3, intToText(drill.settings.questionCount));
+    generateDrill(drill);
+}
+
+}  // namespace numbrio

@@ -1,0 +1,112 @@
+#include "engine/fake_main_window.h"
+
+#include "engine/generation.h"
+#include "rules/codepage.h"
+
+namespace numbrio::testing {
+
+const char* ctlName(Ctl control) {
+    switch (control) {
+        case Ctl::Label1: return "Label1";
+        case Ctl::Label2: return "Label2";
+        case Ctl::Label3: return "Label3";
+        case Ctl::Label4: return "Label4";
+        case Ctl::Label5: return "Label5";
+        case Ctl::Edit1: return "Edit1";
+        case Ctl::Edit2: return "Edit2";
+        case Ctl::Edit3: return "Edit3";
+        case Ctl::Button1: return "Button1";
+        case Ctl::Button2: return "Button2";
+        case Ctl::Button3: return "Button3";
+        case Ctl::Button4: return "Button4";
+        case Ctl::Button5: return "Button5";
+        case Ctl::Button6: return "Button6";
+    }
+    return "?";
+}
+
+FakeMainWindow::FakeMainWindow() {
+    const std::pair<Ctl, const char*> design[] = {
+        {Ctl::Label1, "第1题"},        {Ctl::Label2, "答案："},   {Ctl::Label3, "出题数"},
+        {Ctl::Label4, "题目"},         {Ctl::Label5, "剩余时间:00秒"}, {Ctl::Edit1, ""},
+        {Ctl::Edit2, ""},              {Ctl::Edit3, "10"},        {Ctl::Button1, "上一题"},
+        {Ctl::Button2, "下一题"},      {Ctl::Button3, "交卷"},    {Ctl::Button4, "出题"},
+        {Ctl::Button5, "列出错题"},    {Ctl::Button6, "答题"},
+    };
+    for (const auto& [control, caption] : design) {
+        texts[control] = gbk(caption);
+        enabled[control] = true;
+        visible[control] = true;
+    }
+    colours[Ctl::Label5] = kBlack;
+}
+
+Text FakeMainWindow::text(Ctl control) const { return texts.at(control); }
+
+void FakeMainWindow::setText(Ctl control, const Text& text) {
+    texts[control] = text;
+    log.push_back(std::string("text ") + ctlName(control) + " " + gbkToUtf8(text));
+    if (control == Ctl::Edit3) {
+        ++textChangesOfCountBox;
+        if (drill != nullptr) updateQuestionCount(*drill);
+    }
+}
+
+void FakeMainWindow::setEnabled(Ctl control, bool on) {
+    enabled[control] = on;
+    log.push_back(std::string(on ? "enable " : "disable ") + ctlName(control));
+}
+
+void FakeMainWindow::setVisible(Ctl control, bool on) {
+    visible[control] = on;
+    log.push_back(std::string(on ? "show " : "hide ") + ctlName(control));
+}
+
+void FakeMainWindow::setTextColor(Ctl control, Rgb colour) {
+    colours[control] = colour;
+    log.push_back(std::string("colour ") + ctlName(control) + " " + std::to_string(colour.r) +
+                  "," + std::to_string(colour.g) + "," + std::to_string(colour.b));
+}
+
+void FakeMainWindow::setFocus(Ctl control) {
+    focus = control;
+    log.push_back(std::string("focus ") + ctlName(control));
+}
+
+void FakeMainWindow::setWindowHeight(int h) {
+    height = h;
+    log.push_back("height " + std::to_string(h));
+}
+
+void FakeMainWindow::setTimerPeriod(int ms) {
+    timerPeriod = ms;
+    log.push_back("timer " + std::to_string(ms));
+}
+
+void FakeMainWindow::openSettings() {
+    ++settingsOpenings;
+    log.push_back("settings");
+    if (onSettings) onSettings();
+}
+
+void FakeMainWindow::openReport(const ReportContent& content) {
+    reports.push_back(content);
+    log.push_back("report");
+    if (onReport) onReport(content);
+}
+
+int FakeMainWindow::messageBox(const Text& message, int buttons, const Text& title) {
+    ShownMessage shown{gbkToUtf8(message), buttons, gbkToUtf8(title)};
+    messages.push_back(shown);
+    log.push_back("message " + shown.text);
+    if (onMessage) return onMessage(shown);
+    return buttons == YesNoQuestion ? ResultYes : ResultOk;
+}
+
+std::string FakeMainWindow::utf8(Ctl control) const { return gbkToUtf8(texts.at(control)); }
+
+void FakeMainWindow::type(Ctl control, const std::string& utf8Text) {
+    setText(control, gbk(utf8Text));
+}
+
+}  // namespace numbrio::testing

@@ -1,0 +1,282 @@
+#include "ui/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <functional>
+
+#include "engine/captions.h"
+#include "engine/generation.h"
+#include "engine/grading.h"
+#include "engine/navigation.h"
+#include "engine/review.h"
+#include "ui/fonts.h"
+#include "ui/number_edit.h"
+#include "ui/report_window.h"
+#include "ui/settings_window.h"
+#include "ui/text_bridge.h"
+#include "ui/window_frame.h"
+
+namespace numbrio {
+namespace {
+
+// The generate button also answers a right-button press (on the press, not
+// the release) and the keyboard's context-menu key with the settings menu.
+class GenerateButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+    std::function<void(QPoint)> onMenu;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::RightButton) {
+            if (onMenu) onMenu(event->globalPosition().toPoint());
+            event->accept();
+            return;
+        }
+        QPushButton::mousePressEvent(event);
+    }
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        if (event->reason() == QContextMenuEvent::Keyboard && onMenu) {
+            onMenu(mapToGlobal(QPoint(0, height())));
+        }
+        event->accept();
+    }
+};
+
+int index(Ctl control) { return static_cast<int>(control); }
+
+QLabel* makeLabel(QWidget* parent, const char* name, QRect place, const char* text) {
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    label->setObjectName(QString::fromUtf8(name));
+    label->setGeometry(place);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setFont(designFont("宋体", 14));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    return label;
+}
+
+QPushButton* makeButton(QPushButton* button, const char* name, QRect place) {
+    button->setObjectName(QString::fromUtf8(name));
+    button->setGeometry(place);
+    button->setAutoDefault(false);
+    return button;
+}
+
+NumberEdit* makeEdit(QWidget* parent, NumberEdit::Input input, const char* name, QRect place,
+                     const char* text, const char* accessibleName) {
+    auto* edit = new NumberEdit(input, parent);
+    edit->setObjectName(QString::fromUtf8(name));
+    edit->setGeometry(place);
+    edit->setText(QString::fromUtf8(text));
+    edit->setAccessibleName(QString::fromUtf8(accessibleName));
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::Base, Qt::white);
+    edit->setPalette(palette);
+    return edit;
+}
+
+}  // namespace
+
+MainWindow::MainWindow() {
+    setObjectName(QStringLiteral("MainWindow"));
+    setWindowTitle(QStringLiteral("Numbrio"));
+    makeFixedWindow(*this, kDesignWidth, kNormalHeight);
+    timer_.setTimerType(Qt::PreciseTimer);
+    buildControls();
+    wireEvents();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildControls() {
+    auto put = [this](Ctl control, QWidget* widget) { controls_[index(control)] = widget; };
+
+    put(Ctl::Label1, makeLabel(this, "标签1", {16, 8, 216, 24}, "第1题"));
+    put(Ctl::Label3, makeLabel(this, "标签3", {256, 6, 64, 24}, "出题数"));
+    NumberEdit* countBox =
+        makeEdit(this, NumberEdit::Input::Integer, "编辑框3", {328, 6, 40, 24}, "10", "出题数");
+    put(Ctl::Edit3, countBox);
+    auto* generate = new GenerateButton(QStringLiteral("出题"), this);
+    generate->onMenu = [this](QPoint at) { showSettingsMenu(at); };
+    put(Ctl::Button4, makeButton(generate, "按钮4", {382, 2, 56, 32}));
+
+    QLabel* question = makeLabel(this, "标签4", {32, 40, 376, 40}, "题目");
+    question->setFont(designFont("Arial", 26, true));
+    question->setAlignment(Qt::AlignCenter);
+    question->setAutoFillBackground(true);
+    QPalette white = question->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    question->setPalette(white);
+    put(Ctl::Label4, question);
+
+    put(Ctl::Label2, makeLabel(this, "标签2", {98, 97, 48, 24}, "答案："));
+    NumberEdit* answerBox =
+        makeEdit(this, NumberEdit::Input::IntegerText, "编辑框2", {162, 89, 104, 40}, "", "答案");
+    answerBox->setFont(designFont("Arial", 14));
+    put(Ctl::Edit2, answerBox);
+    put(Ctl::Button6, makeButton(new QPushButton(QStringLiteral("答题"), this), "按钮6",
+                                 {306, 89, 56, 40}));
+    put(Ctl::Label5, makeLabel(this, "标签5", {9, 134, 223, 24}, "剩余时间:00秒"));
+    put(Ctl::Button1, makeButton(new QPushButton(QStringLiteral("上一题"), this), "按钮1",
+                                 {16, 168, 80, 32}));
+    put(Ctl::Button2, makeButton(new QPushButton(QStringLiteral("下一题"), this), "按钮2",
+                                 {120, 168, 80, 32}));
+    put(Ctl::Button3, makeButton(new QPushButton(QStringLiteral("交卷"), this), "按钮3",
+                                 {272, 168, 72, 32}));
+    put(Ctl::Button5, makeButton(new QPushButton(QStringLiteral("列出错题"), this), "按钮5",
+                                 {368, 168, 56, 32}));
+
+    auto* group = new QGroupBox(QStringLiteral("错误题目"), this);
+    group->setObjectName(QStringLiteral("分组框1"));
+    group->setGeometry(16, 216, 408, 184);
+    group->setAlignment(Qt::AlignLeft);
+    auto* list = new QPlainTextEdit(group);
+    list->setObjectName(QStringLiteral("编辑框1"));
+    list->setGeometry(8, 16, 392, 160);
+    list->setReadOnly(true);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    list->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    list->setAccessibleName(QStringLiteral("错误题目"));
+    list->setFocusPolicy(Qt::NoFocus);  // out of sight until the list opens
+    put(Ctl::Edit1, list);
+
+    // A pupil answers first: Tab runs from the answer box through the drill's
+    // buttons to the count box and the generate button.
+    setTabOrder(answerBox, control(Ctl::Button6));
+    setTabOrder(control(Ctl::Button6), control(Ctl::Button1));
+    setTabOrder(control(Ctl::Button1), control(Ctl::Button2));
+    setTabOrder(control(Ctl::Button2), control(Ctl::Button3));
+    setTabOrder(control(Ctl::Button3), control(Ctl::Button5));
+    setTabOrder(control(Ctl::Button5), list);
+    setTabOrder(list, countBox);
+    setTabOrder(countBox, generate);
+
+    menu_ = new QMenu(QStringLiteral("菜单"), this);
+    menu_->setObjectName(QStringLiteral("菜单"));
+    QAction* settings = menu_->addAction(QStringLiteral("设置"));
+    settings->setObjectName(QStringLiteral("设置"));
+    connect(settings, &QAction::triggered, this, [this] { openSettings(); });
+}
+
+void MainWindow::wireEvents() {
+    auto click = [this](Ctl control, void (*operation)(Drill&)) {
+        connect(static_cast<QPushButton*>(this->control(control)), &QPushButton::clicked, this,
+                [this, operation] { operation(drill_); });
+    };
+    click(Ctl::Button4, generateDrill);
+    click(Ctl::Button1, goPrevious);
+    click(Ctl::Button2, goNext);
+    click(Ctl::Button6, submitAnswer);
+    click(Ctl::Button3, handIn);
+    click(Ctl::Button5, toggleWrongList);
+    connect(static_cast<NumberEdit*>(control(Ctl::Edit3)), &NumberEdit::changed, this,
+            [this] { updateQuestionCount(drill_); });
+    control(Ctl::Edit2)->installEventFilter(this);
+    connect(&timer_, &QTimer::timeout, this, [this] { countdownTick(drill_); });
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == control(Ctl::Edit2) && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        // The key goes on to the answer box afterwards, as usual.
+        answerBoxKeyDown(drill_, enter ? kEnterKey : key->key(),
+                         static_cast<std::int32_t>(key->modifiers()));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    timer_.stop();
+    QWidget::closeEvent(event);
+    if (event->isAccepted()) QApplication::quit();
+}
+
+QWidget* MainWindow::control(Ctl control) const { return controls_[index(control)]; }
+
+Text MainWindow::text(Ctl which) const {
+    QWidget* widget = control(which);
+    if (auto* label = qobject_cast<QLabel*>(widget)) return toText(label->text());
+    if (auto* button = qobject_cast<QPushButton*>(widget)) return toText(button->text());
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) return toText(edit->text());
+    if (auto* list = qobject_cast<QPlainTextEdit*>(widget)) {
+        return toText(list->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
+    }
+    return {};
+}
+
+void MainWindow::setText(Ctl which, const Text& text) {
+    QWidget* widget = control(which);
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setText(toQString(text));
+    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        button->setText(toQString(text));
+    } else if (auto* edit = qobject_cast<NumberEdit*>(widget)) {
+        edit->writeText(toQString(text));
+    } else if (auto* list = qobject_cast<QPlainTextEdit*>(widget)) {
+        list->setPlainText(toDisplayLines(text));
+    }
+}
+
+void MainWindow::setEnabled(Ctl which, bool enabled) { control(which)->setEnabled(enabled); }
+
+void MainWindow::setVisible(Ctl which, bool visible) { control(which)->setVisible(visible); }
+
+void MainWindow::setTextColor(Ctl which, Rgb colour) {
+    QWidget* widget = control(which);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, QColor(colour.r, colour.g, colour.b));
+    widget->setPalette(palette);
+}
+
+void MainWindow::setFocus(Ctl which) { control(which)->setFocus(Qt::OtherFocusReason); }
+
+void MainWindow::setWindowHeight(int height) {
+    setOuterHeight(*this, height);
+    // Tab reaches the wrong-answer list only while it is in sight.
+    control(Ctl::Edit1)->setFocusPolicy(height >= kStretchedHeight ? Qt::StrongFocus
+                                                                   : Qt::NoFocus);
+}
+
+void MainWindow::setTimerPeriod(int milliseconds) {
+    if (milliseconds <= 0) {
+        timer_.stop();
+    } else if (!timer_.isActive() || timer_.interval() != milliseconds) {
+        timer_.start(milliseconds);
+    }
+}
+
+void MainWindow::openSettings() {
+    SettingsWindow window(drill_.settings, boxes_);
+    window.exec();
+}
+
+void MainWindow::openReport(const ReportContent& content) {
+    ReportWindow window(content);
+    window.exec();
+}
+
+int MainWindow::messageBox(const Text& message, int buttons, const Text& title) {
+    return boxes_.messageBox(message, buttons, title);
+}
+
+void MainWindow::showSettingsMenu(QPoint globalPosition) {
+    menu_->popup(globalPosition + QPoint(3, 3));
+}
+
+}  // namespace numbrio

@@ -1,0 +1,68 @@
+#pragma once
+#include <QTimer>
+#include <QWidget>
+#include <array>
+
+#include "engine/drill.h"
+#include "ui/message_box.h"
+
+class QMenu;
+
+namespace numbrio {
+
+// "Numbrio": the question, the answer box, navigation, countdown, hand-in,
+// the count box with the generate button, and below the normal bottom edge
+// the wrong-answer list. It owns the run's drill and wires every control's
+// event to its engine operation.
+class MainWindow : public QWidget, public MainControls {
+    Q_OBJECT
+
+public:
+    MainWindow();
+    ~MainWindow() override;
+
+    Drill& drill() { return drill_; }
+    QWidget* control(Ctl control) const;
+    QTimer& countdownTimer() { return timer_; }
+    QMenu& settingsMenu() { return *menu_; }
+
+    // The control-level writes below would hide the window's own.
+    using QWidget::setEnabled;
+    using QWidget::setFocus;
+    using QWidget::setVisible;
+
+    Text text(Ctl control) const override;
+    void setText(Ctl control, const Text& text) override;
+    void setEnabled(Ctl control, bool enabled) override;
+    void setVisible(Ctl control, bool visible) override;
+    void setTextColor(Ctl control, Rgb colour) override;
+    void setFocus(Ctl control) override;
+    void setWindowHeight(int height) override;
+    void setTimerPeriod(int milliseconds) override;
+    void openSettings() override;
+    void openReport(const ReportContent& content) override;
+    int messageBox(const Text& message, int buttons, const Text& title) override;
+
+    // Pops up the menu "菜单" with its one item "设置", 3 pixels right of and
+    // below the given screen point.
+    void showSettingsMenu(QPoint globalPosition);
+
+    // Outer width, frame included; only the height ever changes.
+    static constexpr int kDesignWidth = 448;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void wireEvents();
+
+    Drill drill_{*this};
+    QtMessageBoxes boxes_;
+    std::array<QWidget*, 14> controls_{};
+    QTimer timer_;
+    QMenu* menu_ = nullptr;
+};
+
+}  // namespace numbrio

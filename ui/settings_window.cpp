@@ -1,0 +1,106 @@
+#include "ui/settings_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "ui/number_edit.h"
+#include "ui/text_bridge.h"
+#include "ui/window_frame.h"
+
+namespace numbrio {
+namespace {
+
+QLabel* makeLabel(QWidget* parent, const char* name, QRect place, const char* text) {
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    label->setObjectName(QString::fromUtf8(name));
+    label->setGeometry(place);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return label;
+}
+
+// A single-line box is never lower than one line of its font plus its edges.
+NumberEdit* makeEdit(QWidget* parent, const char* name, QRect place, const char* accessibleName,
+                     QLabel* caption) {
+    auto* edit = new NumberEdit(NumberEdit::Input::IntegerText, parent);
+    edit->setObjectName(QString::fromUtf8(name));
+    place.setHeight(std::max(place.height(), edit->minimumSizeHint().height()));
+    edit->setGeometry(place);
+    edit->setAccessibleName(QString::fromUtf8(accessibleName));
+    caption->setBuddy(edit);
+    return edit;
+}
+
+}  // namespace
+
+SettingsWindow::SettingsWindow(DrillSettings& settings, MessageBoxes& boxes, QWidget* parent)
+    : QDialog(parent), settings_(settings), boxes_(boxes) {
+    setObjectName(QStringLiteral("SettingsWindow"));
+    setWindowTitle(QStringLiteral("设置"));
+    setModal(true);
+    makeFixedWindow(*this, 147, 233);
+
+    QLabel* minimumCaption = makeLabel(this, "标签2", {8, 12, 48, 24}, "最小数");
+    minimum_ = makeEdit(this, "编辑框1", {56, 16, 56, 16}, "最小数", minimumCaption);
+    QLabel* maximumCaption = makeLabel(this, "标签1", {8, 40, 40, 24}, "最大数");
+    maximum_ = makeEdit(this, "编辑框2", {56, 44, 56, 16}, "最大数", maximumCaption);
+
+    seconds_ = new QComboBox(this);
+    seconds_->setObjectName(QStringLiteral("组合框1"));
+    seconds_->setEditable(true);
+    seconds_->setInsertPolicy(QComboBox::NoInsert);
+    for (const char* choice : kSecondsChoices) seconds_->addItem(QString::fromLatin1(choice));
+    seconds_->setCurrentIndex(0);
+    seconds_->setEditText({});
+    seconds_->setGeometry(8, 72, 48, seconds_->sizeHint().height());
+    seconds_->setMaxVisibleItems(10);
+    seconds_->setAccessibleName(QStringLiteral("秒做1道题"));
+    QLabel* secondsCaption = makeLabel(this, "标签3", {64, 72, 64, 24}, "秒做1道题");
+    secondsCaption->setBuddy(seconds_);
+
+    addSub_ = new QCheckBox(QStringLiteral("加减"), this);
+    addSub_->setObjectName(QStringLiteral("选择框1"));
+    addSub_->setGeometry(16, 101, 56, 24);
+    mulDiv_ = new QCheckBox(QStringLiteral("乘除"), this);
+    mulDiv_->setObjectName(QStringLiteral("选择框2"));
+    mulDiv_->setGeometry(80, 101, 56, 24);
+
+    QLabel* countCaption = makeLabel(this, "标签4", {10, 133, 40, 24}, "题目数：");
+    count_ = makeEdit(this, "编辑框3", {72, 136, 40, 20}, "题目数", countCaption);
+
+    auto* ok = new QPushButton(QStringLiteral("确定"), this);
+    ok->setObjectName(QStringLiteral("按钮1"));
+    ok->setGeometry(42, 168, 56, 32);
+    ok->setAutoDefault(false);
+    ok->setDefault(false);
+    connect(ok, &QPushButton::clicked, this, &SettingsWindow::applySettings);
+
+    const SettingsForm filled = fillSettings(settings_);
+    minimum_->writeText(toQString(filled.minOperand));
+    maximum_->writeText(toQString(filled.maxOperand));
+    seconds_->setEditText(toQString(filled.secondsPerQuestion));
+    addSub_->setChecked(filled.addSub);
+    mulDiv_->setChecked(filled.mulDiv);
+    count_->writeText(toQString(filled.questionCount));
+    minimum_->setFocus();
+    centreOnScreen(*this);
+}
+
+SettingsForm SettingsWindow::form() const {
+    SettingsForm form;
+    form.minOperand = toText(minimum_->text());
+    form.maxOperand = toText(maximum_->text());
+    form.secondsPerQuestion = toText(seconds_->currentText());
+    form.addSub = addSub_->isChecked();
+    form.mulDiv = mulDiv_->isChecked();
+    form.questionCount = toText(count_->text());
+    return form;
+}
+
+void SettingsWindow::applySettings() {
+    if (numbrio::applySettings(form(), settings_, boxes_)) accept();
+}
+
+}  // namespace numbrio

@@ -1,0 +1,37 @@
+#pragma once
+#include <QDialog>
+
+#include "engine/settings.h"
+
+class QCheckBox;
+class QComboBox;
+
+namespace numbrio {
+
+class NumberEdit;
+
+// "设置": operand range, seconds per question, question kinds and count. Its
+// OK button stores them when they pass their checks; closing it any other
+// way stores nothing more.
+class SettingsWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    SettingsWindow(DrillSettings& settings, MessageBoxes& boxes, QWidget* parent = nullptr);
+
+    SettingsForm form() const;
+
+private:
+    void applySettings();
+
+    DrillSettings& settings_;
+    MessageBoxes& boxes_;
+    NumberEdit* minimum_ = nullptr;
+    NumberEdit* maximum_ = nullptr;
+    QComboBox* seconds_ = nullptr;
+    QCheckBox* addSub_ = nullptr;
+    QCheckBox* mulDiv_ = nullptr;
+    NumberEdit* count_ = nullptr;
+};
+
+}  // namespace numbrio

@@ -1,0 +1,15 @@
+#pragma once
+// The window boundary: the engine's GBK texts to and from the toolkit's strings.
+#include <QString>
+
+#include "rules/text.h"
+
+namespace numbrio {
+
+QString toQString(const Text& gbkText);
+Text toText(const QString& string);
+
+// CR LF starts a new line in the program's texts; the toolkit wants LF alone.
+QString toDisplayLines(const Text& gbkText);
+
+}  // namespace numbrio
