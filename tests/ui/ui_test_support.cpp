@@ -1,0 +1,79 @@
+#include "ui_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+namespace numbrio::testing {
+
+void whenModalOpens(std::function<void(QWidget*)> answer) {
+    auto* poll = new QTimer(qApp);
+    auto* waited = new QElapsedTimer;
+    waited->start();
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, waited, answer] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible()) {
+            if (waited->elapsed() > 5000) {
+                ADD_FAILURE() << "no modal window opened";
+                poll->deleteLater();
+                delete waited;
+                poll->stop();
+            }
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
+        delete waited;
+        answer(modal);
+    });
+    poll->start(5);
+}
+
+void clickButton(QWidget* window, const QString& text) {
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        if (button->text() == text) {
+            button->click();
+            return;
+        }
+    }
+    ADD_FAILURE() << "no button " << text.toStdString() << " in "
+                  << window->objectName().toStdString();
+}
+
+QString messageText(QWidget* box) {
+    auto* messageBox = qobject_cast<QMessageBox*>(box);
+    return messageBox ? messageBox->text() : QString();
+}
+
+void typeText(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+struct NoModalWatchdog::State {
+    QTimer timer;
+};
+
+NoModalWatchdog::NoModalWatchdog() : state_(new State) {
+    QObject::connect(&state_->timer, &QTimer::timeout, [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr) return;
+        ADD_FAILURE() << "unexpected modal window " << modal->objectName().toStdString() << ": "
+                      << messageText(modal).toStdString();
+        modal->close();
+    });
+    state_->timer.start(20);
+}
+
+NoModalWatchdog::~NoModalWatchdog() { delete state_; }
+
+}  // namespace numbrio::testing
