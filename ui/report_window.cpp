@@ -1,6 +1,7 @@
 #include "ui/report_window.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 
 #include "ui/fonts.h"
@@ -18,6 +19,39 @@ constexpr const char* kSentenceFrame =
     "\n"
     "最后得分是         分";
 
+// The sentence frame lays its text out on a character grid: a Chinese
+// character is one em wide, any other character half an em, every line one
+// em high, each line centred. Those are the proportions the number labels'
+// places were drawn for, so the blanks stay under them whatever CJK font
+// renders the characters and however tall its natural line height is.
+class SentenceFrame : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setFont(font());
+        painter.setPen(palette().color(QPalette::WindowText));
+        const qreal em = font().pixelSize();
+        const QStringList lines = text().split(QLatin1Char('\n'));
+        for (qsizetype row = 0; row < lines.size(); ++row) {
+            const QString& line = lines[row];
+            qreal width = 0;
+            for (const QChar c : line) width += cellWidth(c, em);
+            qreal x = (this->width() - width) / 2;
+            for (const QChar c : line) {
+                const QRectF cell(x, static_cast<qreal>(row) * em, cellWidth(c, em), em);
+                painter.drawText(cell, Qt::AlignCenter, QString(c));
+                x += cell.width();
+            }
+        }
+    }
+
+private:
+    static qreal cellWidth(QChar c, qreal em) { return c.unicode() < 0x80 ? em / 2 : em; }
+};
+
 QLabel* makeFigure(QWidget* parent, const char* name, QRect place, const QFont& font,
                    QColor colour) {
     auto* label = new QLabel(QStringLiteral("100"), parent);
@@ -26,8 +60,9 @@ QLabel* makeFigure(QWidget* parent, const char* name, QRect place, const QFont& 
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
     label->setFont(font);
-    // The label paints its own background, hiding the blank under it.
-    label->setAutoFillBackground(true);
+    // Transparent: what lies under a figure is only its blank, and the
+    // rectangles reach a little into the neighbouring characters, which an
+    // opaque background would cut off.
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
@@ -42,7 +77,7 @@ ReportWindow::ReportWindow(const ReportContent& content, QWidget* parent) : QDia
     setModal(true);
     makeFixedWindow(*this, 380, 250);
 
-    auto* frame = new QLabel(QString::fromUtf8(kSentenceFrame), this);
+    auto* frame = new SentenceFrame(QString::fromUtf8(kSentenceFrame), this);
     frame->setObjectName(QStringLiteral("标签1"));
     frame->setGeometry(8, 13, 360, 120);
     frame->setTextFormat(Qt::PlainText);
@@ -79,7 +114,7 @@ ReportWindow::ReportWindow(const ReportContent& content, QWidget* parent) : QDia
         verdict->setPalette(palette);
     }
     if (content.nothingDone) {
-        for (QLabel* hidden : {frame, questions, right, wrong, seconds, score, average, answered}) {
+        for (QLabel* hidden : std::initializer_list<QLabel*>{frame, questions, right, wrong, seconds, score, average, answered}) {
             hidden->hide();
         }
     } else {

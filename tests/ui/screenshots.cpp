@@ -1,0 +1,93 @@
+// Renders every window of the program to PNG files with the fonts this
+// machine has, to look at the layout: numbrio_screenshots OUTPUT_DIR
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+
+#include "engine/generation.h"
+#include "engine/navigation.h"
+#include "engine/report.h"
+#include "engine/review.h"
+#include "rules/codepage.h"
+#include "rules/numbers.h"
+#include "ui/fonts.h"
+#include "ui/main_window.h"
+#include "ui/report_window.h"
+#include "ui/settings_window.h"
+
+namespace {
+
+using namespace numbrio;
+
+void save(QWidget& window, const QDir& dir, const QString& name) {
+    window.show();
+    QApplication::processEvents();
+    window.grab().save(dir.filePath(name + QStringLiteral(".png")));
+    window.hide();
+}
+
+// The report of a drill of `count` questions at 4 seconds, `answered` of them
+// answered, `wrong` graded wrong, `remaining` seconds left.
+ReportContent report(MainWindow& window, int count, int answered, int wrong, int remaining) {
+    Drill& drill = window.drill();
+    drill.settings.questionCount = count;
+    drill.settings.secondsPerQuestion = 4;
+    drill.session.answeredCount = answered;
+    drill.session.remainingSeconds = remaining;
+    drill.session.wrongQuestions.clear();
+    drill.session.score = 100.0;
+    for (int i = 0; i < wrong; ++i) {
+        drill.session.wrongQuestions.append("1+1");
+        drill.session.score -= 100.0 / count;
+    }
+    return fillReport(drill);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    installFonts();
+    const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+
+    MainWindow window;
+    Drill& drill = window.drill();
+    drill.settings = {0, 10, AddSub, 4, 10};
+    seedRandom(drill.random, 2024);
+    {
+        SettingsWindow settings(drill.settings, window);
+        save(settings, dir, QStringLiteral("settings"));
+    }
+    window.setText(Ctl::Edit3, intToText(10));
+    generateDrill(drill);
+    window.setTimerPeriod(0);
+    window.setText(Ctl::Label5, gbk("剩余时间：37秒"));
+    save(window, dir, QStringLiteral("main"));
+
+    const struct {
+        const char* name;
+        int count, answered, wrong, remaining;
+    } reports[] = {
+        {"report-full", 10, 10, 0, 12},
+        {"report-middling", 10, 10, 2, 3},
+        {"report-failing", 15, 9, 8, 0},
+        {"report-nothing-done", 10, 0, 10, 0},
+    };
+    for (const auto& r : reports) {
+        ReportWindow dialog(report(window, r.count, r.answered, r.wrong, r.remaining));
+        save(dialog, dir, QString::fromLatin1(r.name));
+    }
+
+    drill.session.wrongQuestions.clear();
+    drill.session.wrongCorrectAnswers.clear();
+    drill.session.wrongUserAnswers.clear();
+    for (int i = 1; i <= 12; ++i) {
+        drill.session.wrongQuestions.append(drill.session.questions.at((i - 1) % 10 + 1));
+        drill.session.wrongCorrectAnswers.append(drill.session.correctAnswers.at((i - 1) % 10 + 1));
+        drill.session.wrongUserAnswers.append(i % 4 == 0 ? Text{} : intToText(i));
+    }
+    window.setText(Ctl::Button5, gbk("列出错题"));
+    toggleWrongList(drill);
+    save(window, dir, QStringLiteral("main-wrong-list"));
+    return 0;
+}
