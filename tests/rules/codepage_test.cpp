@@ -1,0 +1,254 @@
+#include "rules/codepage.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+
+namespace numbrio {
+namespace {
+
+template <typename Row>
+std::string rowName(const testing::TestParamInfo<Row>& info) {
+    return info.param.name;
+}
+
+const std::string kReplacement = "\xEF\xBF\xBD";
+
+// --- texts that convert both ways --------------------------------------------
+
+struct PairRow {
+    const char* name;
+    std::string utf8;
+    std::string gbk;
+};
+
+class CodePagePair : public testing::TestWithParam<PairRow> {};
+
+TEST_P(CodePagePair, ConvertsToGbk) { EXPECT_EQ(utf8ToGbk(GetParam().utf8), GetParam().gbk); }
+
+TEST_P(CodePagePair, ConvertsBackToUtf8) { EXPECT_EQ(gbkToUtf8(GetParam().gbk), GetParam().utf8); }
+
+INSTANTIATE_TEST_SUITE_P(Texts, CodePagePair,
+                         testing::Values(PairRow{"Empty", "", ""},
+                                         PairRow{"Ascii", "abc 123", "abc 123"},
+                                         PairRow{"AsciiControls", std::string("\0\t\r\n\x7F", 5),
+                                                 std::string("\0\t\r\n\x7F", 5)},
+                                         PairRow{"Title", "信息：", "\xD0\xC5\xCF\xA2\xA3\xBA"},
+                                         PairRow{"SettingsCaption", "设置", "\xC9\xE8\xD6\xC3"},
+                                         PairRow{"FullWidthDigits", "１２", "\xA3\xB1\xA3\xB2"},
+                                         PairRow{"IdeographicSpace", "　", "\xA1\xA1"},
+                                         PairRow{"PinyinLetter", "é", "\xA8\xA6"},
+                                         PairRow{"TrailByteInAsciiRange", "丂", "\x81\x40"},
+                                         PairRow{"TrailByteIsLetter", "丄", "\x81\x41"},
+                                         PairRow{"MixedWithNewline", "第1题\r\n答",
+                                                 "\xB5\xDA"
+                                                 "1\xCC\xE2\r\n\xB4\xF0"}),
+                         rowName<PairRow>);
+
+// --- UTF-8 that GBK cannot take ----------------------------------------------
+
+struct OneWayRow {
+    const char* name;
+    std::string from;
+    std::string to;
+};
+
+class Utf8ToGbkReplacement : public testing::TestWithParam<OneWayRow> {};
+
+TEST_P(Utf8ToGbkReplacement, WritesQuestionMarks) {
+    EXPECT_EQ(utf8ToGbk(GetParam().from), GetParam().to);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Unconvertible, Utf8ToGbkReplacement,
+    testing::Values(OneWayRow{"Emoji", "a😀b", "a?b"}, OneWayRow{"Hangul", "한", "?"},
+                    OneWayRow{"Thai", "ก1", "?1"},
+                    OneWayRow{"Euro", "5€",
+                              "5?"},  // GBK's one-byte euro would pair with the next byte
+                    OneWayRow{"EuroBeforeChinese", "€信", "?\xD0\xC5"},
+                    OneWayRow{"ByteOrderMark",
+                              "\xEF\xBB\xBF"
+                              "1",
+                              "?1"},
+                    OneWayRow{"TagCharacters",
+                              "1\xF3\xA0\x80\x81\xF3\xA0\x81\xBF"
+                              "2",
+                              "1??2"}),
+    rowName<OneWayRow>);
+
+INSTANTIATE_TEST_SUITE_P(
+    InvalidUtf8, Utf8ToGbkReplacement,
+    testing::Values(OneWayRow{"StrayContinuation",
+                              "\x80"
+                              "a",
+                              "?a"},
+                    OneWayRow{"ByteFF", "\xFF", "?"}, OneWayRow{"LeadBeforeAscii", "\xC3(", "?("},
+                    OneWayRow{"TruncatedAtEnd", "a\xE4\xBF", "a?"},
+                    OneWayRow{"TruncatedBeforeChinese", "\xE4\xBF\xE4\xBF\xA1", "?\xD0\xC5"},
+                    OneWayRow{"Overlong", "\xC0\xAF", "??"},
+                    OneWayRow{"Surrogate", "\xED\xA0\x80", "???"},
+                    OneWayRow{"BeyondUnicode", "\xF4\x90\x80\x80", "????"}),
+    rowName<OneWayRow>);
+
+// --- GBK bytes that are no character -----------------------------------------
+
+class GbkToUtf8Replacement : public testing::TestWithParam<OneWayRow> {};
+
+TEST_P(GbkToUtf8Replacement, WritesReplacementCharacters) {
+    EXPECT_EQ(gbkToUtf8(GetParam().from), GetParam().to);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Invalid, GbkToUtf8Replacement,
+    testing::Values(OneWayRow{"LoneLeadAtEnd", "1\xA3", "1" + kReplacement},
+                    OneWayRow{"LeadBeforeDigit",
+                              "\x81"
+                              "1",
+                              kReplacement + "1"},
+                    OneWayRow{"LeadBeforeSpace", "\xD0 ", kReplacement + " "},
+                    OneWayRow{"LeadBeforeDelete", "\x81\x7F", kReplacement + "\x7F"},
+                    OneWayRow{"LeadBeforeFF", "\x81\xFF", kReplacement + kReplacement},
+                    OneWayRow{"Byte80",
+                              "\x80"
+                              "1",
+                              kReplacement + "1"},
+                    OneWayRow{"ByteFF", "\xFF", kReplacement},
+                    OneWayRow{"UnassignedPair",
+                              "\xA2\xE3"
+                              "1",
+                              kReplacement + "1"},
+                    OneWayRow{"UserDefinedArea", "\xAA\xA1\xD0\xC5", kReplacement + "信"},
+                    OneWayRow{"BetweenCharacters", "\xD0\xC5\xFF\xCF\xA2",
+                              "信" + kReplacement + "息"}),
+    rowName<OneWayRow>);
+
+// --- whole tables ------------------------------------------------------------
+
+bool isWellFormedUtf8(const std::string& s) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        std::uint32_t cp;
+        std::size_t n;
+        if (b < 0x80) {
+            cp = b;
+            n = 0;
+        } else if ((b & 0xE0) == 0xC0) {
+            cp = b & 0x1F;
+            n = 1;
+        } else if ((b & 0xF0) == 0xE0) {
+            cp = b & 0x0F;
+            n = 2;
+        } else if ((b & 0xF8) == 0xF0) {
+            cp = b & 0x07;
+            n = 3;
+        } else {
+            return false;
+        }
+        if (i + n >= s.size()) return false;
+        for (std::size_t k = 1; k <= n; ++k) {
+            const auto c = static_cast<unsigned char>(s[i + k]);
+            if ((c & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (c & 0x3F);
+        }
+        static const std::uint32_t kMin[] = {0, 0x80, 0x800, 0x10000};
+        if (cp < kMin[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp < 0xE000)) return false;
+        i += n + 1;
+    }
+    return true;
+}
+
+std::string encodeUtf8(std::uint32_t cp) {
+    std::string s;
+    if (cp < 0x80) {
+        s += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        s += static_cast<char>(0xC0 | (cp >> 6));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        s += static_cast<char>(0xE0 | (cp >> 12));
+        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        s += static_cast<char>(0xF0 | (cp >> 18));
+        s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return s;
+}
+
+// The rest of the program takes every byte from 0x80 up as the first of a
+// two-byte character; whatever comes out of the converter has to fit that.
+TEST(CodePageTables, EveryConvertedCharacterFitsTheTwoByteRule) {
+    for (std::uint32_t cp = 1; cp < 0x110000; ++cp) {
+        if (cp >= 0xD800 && cp < 0xE000) continue;
+        const Text g = utf8ToGbk(encodeUtf8(cp));
+        SCOPED_TRACE(testing::Message() << "U+" << std::hex << cp);
+        if (cp < 0x80) {
+            ASSERT_EQ(g, std::string(1, static_cast<char>(cp)));
+        } else if (g != "?") {
+            ASSERT_EQ(g.size(), 2u);
+            const auto lead = static_cast<unsigned char>(g[0]);
+            const auto trail = static_cast<unsigned char>(g[1]);
+            ASSERT_GE(lead, 0x81);
+            ASSERT_LE(lead, 0xFE);
+            ASSERT_TRUE(trail >= 0x40 && trail <= 0xFE && trail != 0x7F);
+            ASSERT_EQ(gbkToUtf8(g), encodeUtf8(cp));
+        }
+    }
+}
+
+TEST(CodePageTables, EveryPairGivesOneCharacter) {
+    int characters = 0;
+    for (int lead = 0x81; lead <= 0xFE; ++lead) {
+        for (int trail = 0x40; trail <= 0xFE; ++trail) {
+            if (trail == 0x7F) continue;
+            const std::string pair{static_cast<char>(lead), static_cast<char>(trail)};
+            const std::string u = gbkToUtf8(pair);
+            SCOPED_TRACE(testing::Message() << std::hex << lead << " " << trail);
+            ASSERT_TRUE(isWellFormedUtf8(u));
+            if (u == kReplacement) continue;
+            ++characters;
+            ASSERT_EQ(utf8ToGbk(u), pair);
+        }
+    }
+    // GBK assigns 21886 two-byte codes; leave room for the converter's edition.
+    EXPECT_GT(characters, 21000);
+}
+
+TEST(CodePageTables, LongTextRoundTrips) {
+    std::string utf8;
+    for (int i = 0; i < 50000; ++i) utf8 += (i % 7 == 0) ? "x" : "题";
+    EXPECT_EQ(gbkToUtf8(utf8ToGbk(utf8)), utf8);
+}
+
+// --- arbitrary bytes ---------------------------------------------------------
+
+TEST(CodePageArbitraryBytes, AlwaysGiveWellFormedOutput) {
+    std::mt19937 gen(12345);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::uniform_int_distribution<int> length(0, 40);
+    for (int round = 0; round < 20000; ++round) {
+        std::string bytes(static_cast<std::size_t>(length(gen)), '\0');
+        for (char& c : bytes) c = static_cast<char>(byte(gen));
+        SCOPED_TRACE(testing::Message() << "round " << round);
+
+        const std::string u = gbkToUtf8(bytes);
+        ASSERT_TRUE(isWellFormedUtf8(u));
+
+        const Text g = utf8ToGbk(bytes);
+        for (std::size_t i = 0; i < g.size(); ++i) {
+            if (static_cast<unsigned char>(g[i]) >= 0x80) {
+                ASSERT_LT(i + 1, g.size());
+                ++i;
+            }
+        }
+        ASSERT_LE(g.size(), bytes.size());
+    }
+}
+
+}  // namespace
+}  // namespace numbrio
