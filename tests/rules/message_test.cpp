@@ -1,0 +1,104 @@
+#include "rules/message.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "rules/codepage.h"
+
+namespace numbrio {
+namespace {
+
+// Records each box and closes it with a preset button.
+class FakeMessageBoxes : public MessageBoxes {
+  public:
+    struct Shown {
+        Text message;
+        int buttons;
+        Text title;
+    };
+
+    explicit FakeMessageBoxes(int answer) : answer_(answer) {}
+
+    int messageBox(const Text& message, int buttons, const Text& title) override {
+        shown.push_back({message, buttons, title});
+        return answer_;
+    }
+
+    std::vector<Shown> shown;
+
+  private:
+    int answer_;
+};
+
+struct TitleRow {
+    const char* name;
+    std::optional<Text> title;
+    Text shownTitle;
+};
+
+class ShowMessageTitle : public testing::TestWithParam<TitleRow> {};
+
+TEST_P(ShowMessageTitle, UsesGivenOrDefaultTitle) {
+    FakeMessageBoxes boxes(ResultOk);
+    showMessage(boxes, gbk("请先出题"), OkOnly, GetParam().title);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].title, GetParam().shownTitle);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Titles, ShowMessageTitle,
+    testing::Values(TitleRow{"Omitted", std::nullopt, "\xD0\xC5\xCF\xA2\xA3\xBA"},
+                    TitleRow{"GivenEmpty", Text(), Text()},
+                    TitleRow{"Given", gbk("提示"), gbk("提示")},
+                    TitleRow{"GivenLikeDefaultWithoutColon", gbk("信息"), gbk("信息")}),
+    [](const testing::TestParamInfo<TitleRow>& info) { return std::string(info.param.name); });
+
+TEST(ShowMessage, DefaultsToOkBoxWithDefaultTitle) {
+    FakeMessageBoxes boxes(ResultOk);
+    EXPECT_EQ(showMessage(boxes, gbk("完成")), ResultOk);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].buttons, 0);
+    EXPECT_EQ(boxes.shown[0].title, gbk("信息："));
+}
+
+TEST(ShowMessage, PassesMessageAndButtonsUnchanged) {
+    const Text twoLines = gbk("时间到！\r\n自动交卷");
+    FakeMessageBoxes boxes(ResultOk);
+    showMessage(boxes, twoLines, YesNoQuestion, Text());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].message, twoLines);
+    EXPECT_EQ(boxes.shown[0].buttons, 36);
+}
+
+struct ResultRow {
+    const char* name;
+    int pressed;
+};
+
+class ShowMessageResult : public testing::TestWithParam<ResultRow> {};
+
+TEST_P(ShowMessageResult, ReturnsTheButtonPressed) {
+    FakeMessageBoxes boxes(GetParam().pressed);
+    EXPECT_EQ(showMessage(boxes, gbk("确定交卷吗？"), YesNoQuestion), GetParam().pressed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, ShowMessageResult,
+                         testing::Values(ResultRow{"Yes", 5}, ResultRow{"No", 6},
+                                         ResultRow{"Ok", 0}, ResultRow{"Cancel", 1}),
+                         [](const testing::TestParamInfo<ResultRow>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(MessageCodes, MatchThePlatformValues) {
+    EXPECT_EQ(OkOnly, 0);
+    EXPECT_EQ(YesNoQuestion, 4 + 32);
+    const int results[] = {ResultOk,     ResultCancel, ResultAbort, ResultRetry,
+                           ResultIgnore, ResultYes,    ResultNo};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(results[i], i);
+}
+
+}  // namespace
+}  // namespace numbrio
