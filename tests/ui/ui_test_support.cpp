@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 namespace numbrio::testing {
@@ -57,6 +58,46 @@ void typeText(QWidget* widget, const QString& text) {
         QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
         QApplication::sendEvent(widget, &release);
     }
+}
+
+void showActive(QWidget& window) {
+    window.show();
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window)) << window.objectName().toStdString();
+}
+
+void retype(QWidget* edit, const QString& text) {
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty()) {
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    } else {
+        typeText(edit, text);
+    }
+}
+
+QColor textColour(const QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
+
+SeenMessage describeMessage(QWidget* box) {
+    SeenMessage seen;
+    auto* messageBox = qobject_cast<QMessageBox*>(box);
+    if (messageBox == nullptr) {
+        ADD_FAILURE() << "not a message box: " << box->objectName().toStdString();
+        return seen;
+    }
+    seen.shown = true;
+    seen.title = messageBox->windowTitle();
+    seen.text = messageBox->text();
+    for (const QAbstractButton* button : messageBox->buttons()) seen.buttons << button->text();
+    seen.questionIcon = messageBox->icon() == QMessageBox::Question;
+    return seen;
+}
+
+void answerMessage(const QString& button, SeenMessage* seen) {
+    whenModalOpens([button, seen](QWidget* box) {
+        const SeenMessage described = describeMessage(box);
+        if (seen != nullptr) *seen = described;
+        clickButton(box, button);
+    });
 }
 
 struct NoModalWatchdog::State {

@@ -1,10 +1,14 @@
 #pragma once
 // Helpers for window tests: answering modal windows from a timer, failing at
 // once on a modal window that nobody expects, and typing any text.
-#include <QString>
-#include <functional>
+#include <gtest/gtest.h>
 
-class QWidget;
+#include <QColor>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
 
 namespace numbrio::testing {
 
@@ -20,6 +24,37 @@ QString messageText(QWidget* box);
 
 // Key events that carry the text, one per character, as typing does.
 void typeText(QWidget* widget, const QString& text);
+
+// Shows a window and waits until it is the active window, so that focus
+// changes and window shortcuts behave as for a pupil.
+void showActive(QWidget& window);
+
+// The child of a window with the given design name (its object name).
+template <class T = QWidget>
+T* control(const QWidget* window, const char* designName) {
+    T* found = window->findChild<T*>(QString::fromUtf8(designName));
+    if (found == nullptr) ADD_FAILURE() << "no control " << designName;
+    return found;
+}
+
+// Replaces the whole text of an edit box as a pupil would: select all, type.
+void retype(QWidget* edit, const QString& text);
+
+// The colour a label draws its text in.
+QColor textColour(const QWidget* widget);
+
+// What a message box showed.
+struct SeenMessage {
+    bool shown = false;
+    QString title;
+    QString text;
+    QStringList buttons;
+    bool questionIcon = false;
+};
+SeenMessage describeMessage(QWidget* box);
+
+// Answers the next message box by clicking `button`, noting what it showed.
+void answerMessage(const QString& button, SeenMessage* seen = nullptr);
 
 // While it lives, a modal window that appears is closed and fails the test.
 class NoModalWatchdog {
