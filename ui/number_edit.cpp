@@ -31,9 +31,14 @@ bool NumberEdit::typedTextAccepted(const QString& typed) const {
 }
 
 void NumberEdit::keyPressEvent(QKeyEvent* event) {
-    // Shortcuts such as Ctrl+V carry control characters and pass: only typed
-    // printable characters are filtered.
-    if (!typedTextAccepted(event->text())) {
+    // Only typed characters are filtered. A key with Ctrl or Ctrl+Shift is a
+    // shortcut that the line edit never inserts as text (Ctrl+V, Ctrl+A), and
+    // some platforms put its letter rather than a control character into the
+    // event, so it must pass whatever its text says.
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const bool shortcut = modifiers == Qt::ControlModifier ||
+                          modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
+    if (!shortcut && !typedTextAccepted(event->text())) {
         event->accept();
         return;
     }
