@@ -51,6 +51,9 @@ SettingsWindow::SettingsWindow(DrillSettings& settings, MessageBoxes& boxes, QWi
     seconds_->setObjectName(QStringLiteral("组合框1"));
     seconds_->setEditable(true);
     seconds_->setInsertPolicy(QComboBox::NoInsert);
+    // Without this the field would complete a typed "2" to "20", and OK
+    // would store what the pupil never typed.
+    seconds_->setCompleter(nullptr);
     for (const char* choice : kSecondsChoices) seconds_->addItem(QString::fromLatin1(choice));
     seconds_->setCurrentIndex(0);
     seconds_->setEditText({});
