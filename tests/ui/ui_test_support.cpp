@@ -53,9 +53,12 @@ QString messageText(QWidget* box) {
 
 void typeText(QWidget* widget, const QString& text) {
     for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        // The key code is the character's capital, as keyboards report it;
+        // a line edit completes inline only for a key it knows.
+        const int key = c.toUpper().unicode();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
         QApplication::sendEvent(widget, &press);
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
         QApplication::sendEvent(widget, &release);
     }
 }
@@ -67,6 +70,7 @@ void showActive(QWidget& window) {
 }
 
 void retype(QWidget* edit, const QString& text) {
+    edit->setFocus(Qt::MouseFocusReason);  // the pupil clicks into the box first
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     if (text.isEmpty()) {
         QTest::keyClick(edit, Qt::Key_Backspace);

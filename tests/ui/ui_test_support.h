@@ -9,6 +9,17 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <ostream>
+
+// Readable values in failure messages.
+inline void PrintTo(const QString& s, std::ostream* out) { *out << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QRect& r, std::ostream* out) {
+    *out << r.x() << ", " << r.y() << ", " << r.width() << " x " << r.height();
+}
+inline void PrintTo(const QSize& s, std::ostream* out) { *out << s.width() << " x " << s.height(); }
+inline void PrintTo(const QColor& c, std::ostream* out) {
+    *out << "(" << c.red() << ", " << c.green() << ", " << c.blue() << ")";
+}
 
 namespace numbrio::testing {
 
@@ -37,7 +48,8 @@ T* control(const QWidget* window, const char* designName) {
     return found;
 }
 
-// Replaces the whole text of an edit box as a pupil would: select all, type.
+// Replaces the whole text of an edit box as a pupil would: focus it, select
+// all, type.
 void retype(QWidget* edit, const QString& text);
 
 // The colour a label draws its text in.

@@ -1,0 +1,372 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "ui/main_window.h"
+#include "ui/message_box.h"
+#include "ui/settings_window.h"
+#include "ui_test_support.h"
+
+namespace numbrio {
+
+// Found by argument lookup, so outside the file's anonymous namespace.
+bool operator==(const DrillSettings& a, const DrillSettings& b) {
+    return a.minOperand == b.minOperand && a.maxOperand == b.maxOperand &&
+           a.questionKinds == b.questionKinds && a.secondsPerQuestion == b.secondsPerQuestion &&
+           a.questionCount == b.questionCount;
+}
+
+void PrintTo(const DrillSettings& s, std::ostream* out) {
+    *out << "{min " << s.minOperand << ", max " << s.maxOperand << ", kinds " << s.questionKinds
+         << ", seconds " << s.secondsPerQuestion << ", count " << s.questionCount << "}";
+}
+
+namespace {
+
+using testing::answerMessage;
+using testing::control;
+using testing::NoModalWatchdog;
+using testing::retype;
+using testing::SeenMessage;
+using testing::showActive;
+using testing::typeText;
+
+// The settings as start-up leaves them before the window opens.
+constexpr DrillSettings kStartUp{0, 10, AddSub, 4, 0};
+
+// One settings window, open and active as the pupil sees it.
+class SettingsWindowTest : public ::testing::Test {
+protected:
+    void open() {
+        window = std::make_unique<SettingsWindow>(settings, boxes);
+        showActive(*window);
+    }
+    QLineEdit* edit(const char* name) { return control<QLineEdit>(window.get(), name); }
+    QComboBox* seconds() { return control<QComboBox>(window.get(), "组合框1"); }
+    QCheckBox* check(const char* name) { return control<QCheckBox>(window.get(), name); }
+    void clickCheck(const char* name) {
+        QCheckBox* box = check(name);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    }
+    void clickOk() { QTest::mouseClick(control<QPushButton>(window.get(), "按钮1"), Qt::LeftButton); }
+    // Types a new value into every field and flips both kinds.
+    void changeEverything() {
+        retype(edit("编辑框1"), "3");
+        retype(edit("编辑框2"), "17");
+        retype(seconds()->lineEdit(), "7");
+        clickCheck("选择框1");
+        clickCheck("选择框2");
+        retype(edit("编辑框3"), "20");
+    }
+
+    DrillSettings settings = kStartUp;
+    QtMessageBoxes boxes;
+    std::unique_ptr<SettingsWindow> window;
+};
+
+TEST_F(SettingsWindowTest, ControlsSitWhereTheDesignPutsThem) {
+    open();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("设置"));
+    EXPECT_EQ(window->size(), QSize(141, 203));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_TRUE(window->isModal());
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+
+    struct Row {
+        const char* name;
+        QRect place;  // a height of 0: as high as the control's font needs, at least `minimum`
+        int minimum;
+        QString text;
+        QString accessibleName;
+    };
+    const Row rows[] = {
+        {"标签2", {8, 12, 48, 24}, 0, QStringLiteral("最小数"), ""},
+        {"编辑框1", {56, 16, 56, 0}, 16, "0", QStringLiteral("最小数")},
+        {"标签1", {8, 40, 40, 24}, 0, QStringLiteral("最大数"), ""},
+        {"编辑框2", {56, 44, 56, 0}, 16, "10", QStringLiteral("最大数")},
+        {"组合框1", {8, 72, 48, 0}, 0, "4", QStringLiteral("秒做1道题")},
+        {"标签3", {64, 72, 64, 24}, 0, QStringLiteral("秒做1道题"), ""},
+        {"选择框1", {16, 101, 56, 24}, 0, QStringLiteral("加减"), ""},
+        {"选择框2", {80, 101, 56, 24}, 0, QStringLiteral("乘除"), ""},
+        {"标签4", {10, 133, 40, 24}, 0, QStringLiteral("题目数："), ""},
+        {"编辑框3", {72, 136, 40, 0}, 20, "10", QStringLiteral("题目数")},
+        {"按钮1", {42, 168, 56, 32}, 0, QStringLiteral("确定"), ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QWidget* widget = control(window.get(), row.name);
+        ASSERT_NE(widget, nullptr);
+        QRect expected = row.place;
+        if (expected.height() == 0) {
+            const int needed = qobject_cast<QComboBox*>(widget) ? widget->sizeHint().height()
+                                                                : widget->minimumSizeHint().height();
+            expected.setHeight(std::max(row.minimum, needed));
+        }
+        EXPECT_EQ(widget->geometry(), expected);
+        EXPECT_TRUE(widget->isVisible());
+        EXPECT_TRUE(widget->isEnabled());
+        EXPECT_EQ(widget->accessibleName(), row.accessibleName);
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(widget)) text = label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) text = button->text();
+        if (auto* line = qobject_cast<QLineEdit*>(widget)) text = line->text();
+        if (auto* combo = qobject_cast<QComboBox*>(widget)) text = combo->currentText();
+        EXPECT_EQ(text, row.text);
+    }
+
+    QComboBox* combo = seconds();
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
+    EXPECT_EQ(items, QString("3 4 5 6 8 10 12 15 20 25").split(' '));
+    EXPECT_TRUE(combo->isEditable());
+    // Writing the seconds into the edit field leaves the list's selection alone.
+    EXPECT_EQ(combo->currentIndex(), 0);
+    EXPECT_FALSE(control<QPushButton>(window.get(), "按钮1")->isDefault());
+}
+
+struct FillCase {
+    const char* name;
+    DrillSettings settings;
+    QString minimum, maximum, seconds;
+    bool addSub, mulDiv;
+};
+
+class SettingsWindowFill : public ::testing::TestWithParam<FillCase> {};
+
+// The count box always opens with "10", whatever the count is.
+TEST_P(SettingsWindowFill, ShowsTheCurrentSettings) {
+    const FillCase& c = GetParam();
+    DrillSettings settings = c.settings;
+    QtMessageBoxes boxes;
+    SettingsWindow window(settings, boxes);
+    EXPECT_EQ(control<QLineEdit>(&window, "编辑框1")->text(), c.minimum);
+    EXPECT_EQ(control<QLineEdit>(&window, "编辑框2")->text(), c.maximum);
+    EXPECT_EQ(control<QComboBox>(&window, "组合框1")->currentText(), c.seconds);
+    EXPECT_EQ(control<QCheckBox>(&window, "选择框1")->isChecked(), c.addSub);
+    EXPECT_EQ(control<QCheckBox>(&window, "选择框2")->isChecked(), c.mulDiv);
+    EXPECT_EQ(control<QLineEdit>(&window, "编辑框3")->text(), "10");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, SettingsWindowFill,
+    ::testing::Values(FillCase{"StartUp", kStartUp, "0", "10", "4", true, false},
+                      FillCase{"MulDiv", {-5, 30, MulDiv, 12, 20}, "-5", "30", "12", false, true},
+                      FillCase{"All", {7, 2, All, 25, 3}, "7", "2", "25", true, true},
+                      FillCase{"NoKinds", {0, 0, 0, 0, -1}, "0", "0", "0", false, false}),
+    [](const ::testing::TestParamInfo<FillCase>& info) { return info.param.name; });
+
+TEST_F(SettingsWindowTest, OkStoresEachFieldIntoItsOwnSetting) {
+    open();
+    NoModalWatchdog noBox;
+    changeEverything();  // 加减 off, 乘除 on
+    clickOk();
+    EXPECT_EQ(settings, (DrillSettings{3, 17, MulDiv, 7, 20}));
+    EXPECT_EQ(window->result(), QDialog::Accepted);
+    EXPECT_FALSE(window->isVisible());
+}
+
+struct KindsCase {
+    const char* name;
+    bool clickAddSub, clickMulDiv;  // from the start-up state: 加减 checked
+    std::int32_t kinds;             // 0: refused
+};
+
+class SettingsWindowKinds : public SettingsWindowTest,
+                            public ::testing::WithParamInterface<KindsCase> {};
+
+TEST_P(SettingsWindowKinds, CheckBoxesChooseTheKinds) {
+    const KindsCase& c = GetParam();
+    open();
+    retype(edit("编辑框1"), "2");
+    retype(edit("编辑框2"), "9");
+    if (c.clickAddSub) clickCheck("选择框1");
+    if (c.clickMulDiv) clickCheck("选择框2");
+    if (c.kinds != 0) {
+        NoModalWatchdog noBox;
+        clickOk();
+        EXPECT_EQ(settings, (DrillSettings{2, 9, c.kinds, 4, 10}));
+        EXPECT_FALSE(window->isVisible());
+        return;
+    }
+    SeenMessage seen;
+    answerMessage(QStringLiteral("确定"), &seen);
+    clickOk();
+    EXPECT_EQ(seen.text, QStringLiteral("请选择题目类型"));
+    EXPECT_EQ(seen.title, QStringLiteral(" "));
+    // The range is already stored; the rest keeps its old values.
+    EXPECT_EQ(settings, (DrillSettings{2, 9, AddSub, 4, 0}));
+    EXPECT_TRUE(window->isVisible());
+    window->close();
+    EXPECT_EQ(settings, (DrillSettings{2, 9, AddSub, 4, 0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SettingsWindowKinds,
+                         ::testing::Values(KindsCase{"AddSub", false, false, AddSub},
+                                           KindsCase{"Both", false, true, All},
+                                           KindsCase{"MulDiv", true, true, MulDiv},
+                                           KindsCase{"Neither", true, false, 0}),
+                         [](const ::testing::TestParamInfo<KindsCase>& info) {
+                             return info.param.name;
+                         });
+
+TEST_F(SettingsWindowTest, AnEmptyBoundIsRefusedAndNothingIsStored) {
+    struct Case {
+        const char* name;
+        QString minimum, maximum;
+        QString message;
+    };
+    const Case cases[] = {
+        {"both empty", "", "", QStringLiteral("请正确输入最小数！")},
+        {"smallest empty", "", "5", QStringLiteral("请正确输入最小数！")},
+        {"largest empty", "3", "", QStringLiteral("请正确输入最大数！")},
+    };
+    open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        retype(edit("编辑框1"), c.minimum);
+        retype(edit("编辑框2"), c.maximum);
+        clickCheck("选择框2");
+        SeenMessage seen;
+        answerMessage(QStringLiteral("确定"), &seen);
+        clickOk();
+        EXPECT_EQ(seen.text, c.message);
+        EXPECT_EQ(seen.title, QStringLiteral("信息："));
+        EXPECT_EQ(settings, kStartUp);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(edit("编辑框1")->text(), c.minimum);
+        EXPECT_EQ(edit("编辑框2")->text(), c.maximum);
+        // The focus stays where the click put it. Without a window manager
+        // nothing activates the window again, so ask the window itself.
+        EXPECT_EQ(window->focusWidget(), control(window.get(), "按钮1"));
+        showActive(*window);
+    }
+}
+
+TEST_F(SettingsWindowTest, SecondsComeFromTheComboBoxEditField) {
+    struct Case {
+        const char* name;
+        std::function<void(QComboBox*)> enter;
+        QString field;
+        std::int32_t seconds;
+    };
+    auto typed = [](QString text) {
+        return [text](QComboBox* combo) { retype(combo->lineEdit(), text); };
+    };
+    auto picked = [](int row) {
+        return [row](QComboBox* combo) {
+            combo->showPopup();
+            QAbstractItemView* list = combo->view();
+            ASSERT_TRUE(list->isVisible());
+            const QRect item = list->visualRect(list->model()->index(row, 0));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+        };
+    };
+    const Case cases[] = {
+        {"picked from the list", picked(9), "25", 25},
+        {"typed", typed("7"), "7", 7},
+        // What the pupil typed, not the first item that begins with it.
+        {"typed start of an item", typed("2"), "2", 2},
+        {"typed start of another item", typed("1"), "1", 1},
+        {"emptied", typed(""), "", 0},
+        {"no filter", typed("5s"), "5s", 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings = kStartUp;
+        open();
+        NoModalWatchdog noBox;
+        c.enter(seconds());
+        EXPECT_EQ(seconds()->currentText(), c.field);
+        clickOk();
+        EXPECT_EQ(settings.secondsPerQuestion, c.seconds);
+        EXPECT_FALSE(window->isVisible());
+    }
+}
+
+TEST_F(SettingsWindowTest, BoxesRejectTypedLettersButNeverTidy) {
+    open();
+    NoModalWatchdog noBox;
+    retype(edit("编辑框1"), "-0a7");
+    retype(edit("编辑框2"), "x012");
+    retype(edit("编辑框3"), "007");
+    QTest::keyClick(edit("编辑框3"), Qt::Key_Tab);
+    EXPECT_EQ(edit("编辑框1")->text(), "-07");
+    EXPECT_EQ(edit("编辑框2")->text(), "012");
+    EXPECT_EQ(edit("编辑框3")->text(), "007");
+    clickOk();
+    EXPECT_EQ(settings, (DrillSettings{-7, 12, AddSub, 4, 7}));
+}
+
+TEST_F(SettingsWindowTest, ClosingOtherwiseStoresNothing) {
+    struct Case {
+        const char* name;
+        std::function<void(QWidget*)> close;
+    };
+    const Case cases[] = {
+        {"Escape", [](QWidget* w) { QTest::keyClick(w->focusWidget(), Qt::Key_Escape); }},
+        {"close box", [](QWidget* w) { w->close(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open();
+        NoModalWatchdog noBox;
+        changeEverything();
+        c.close(window.get());
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(window->result(), QDialog::Rejected);
+        EXPECT_EQ(settings, kStartUp);
+    }
+}
+
+TEST_F(SettingsWindowTest, EnterClicksNothing) {
+    open();
+    NoModalWatchdog noBox;
+    changeEverything();
+    for (const char* name : {"编辑框1", "编辑框2", "组合框1", "选择框1", "编辑框3", "按钮1"}) {
+        SCOPED_TRACE(name);
+        QWidget* widget = control(window.get(), name);
+        widget->setFocus();
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_EQ(QApplication::focusWidget()->window(), window.get());
+            EXPECT_TRUE(widget->hasFocus());
+        }
+    }
+    EXPECT_EQ(settings, kStartUp);
+    EXPECT_FALSE(check("选择框1")->isChecked());
+}
+
+// Each opening is built anew: the count box shows "10" again, whatever the
+// last OK stored.
+TEST(SettingsFromMainWindow, EveryOpeningStartsFromTheDesign) {
+    MainWindow w;
+    Drill& d = w.drill();
+    d.settings = kStartUp;
+    testing::whenModalOpens([](QWidget* window) {
+        retype(control(window, "编辑框3"), "20");
+        testing::clickButton(window, QStringLiteral("确定"));
+    });
+    w.openSettings();
+    EXPECT_EQ(d.settings.questionCount, 20);
+
+    QString countShown;
+    testing::whenModalOpens([&countShown](QWidget* window) {
+        countShown = control<QLineEdit>(window, "编辑框3")->text();
+        testing::clickButton(window, QStringLiteral("确定"));
+    });
+    w.openSettings();
+    EXPECT_EQ(countShown, "10");
+    EXPECT_EQ(d.settings.questionCount, 10);
+}
+
+}  // namespace
+}  // namespace numbrio
