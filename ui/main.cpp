@@ -8,6 +8,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.numbrio.Numbrio"));
     // The settings window and the messages of start-up come and go before the
     // main window is shown; only closing the main window ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
