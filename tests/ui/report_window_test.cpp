@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <optional>
+
+#include "rules/codepage.h"
+#include "ui/report_window.h"
+#include "ui_test_support.h"
+
+namespace numbrio {
+namespace {
+
+using testing::control;
+using testing::textColour;
+using testing::whenModalOpens;
+
+const char* const kFigures[] = {"标签2", "标签3", "标签4", "标签5", "标签6", "标签8", "标签9"};
+
+// A report with a different text in every figure, so that a figure written
+// into the wrong label shows.
+ReportContent distinctReport() {
+    ReportContent content;
+    content.questionCount = "12";
+    content.rightCount = "9";
+    content.wrongCount = "3";
+    content.secondsUsed = "41";
+    content.score = "75";
+    content.verdict = gbk("你才开始学习，不要气馁，加油！");
+    content.average = "3.4";
+    content.answeredCount = "11";
+    return content;
+}
+
+QString labelText(const QWidget* window, const char* name) {
+    const auto* label = control<QLabel>(window, name);
+    return label ? label->text() : QString();
+}
+
+TEST(ReportWindow, ControlsSitWhereTheDesignPutsThem) {
+    ReportWindow window(distinctReport());
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("本次练习情况统计"));
+    EXPECT_EQ(window.size(), QSize(374, 220));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    EXPECT_TRUE(window.isModal());
+    EXPECT_FALSE(window.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+
+    struct Row {
+        const char* name;
+        QRect place;
+        const char* family;
+        int pixels;
+        bool bold;
+        QColor colour;
+    };
+    const QColor blue(0, 0, 255), green(0, 128, 0), red(255, 0, 0), lightBlue(0, 136, 255);
+    const Row rows[] = {
+        {"标签1", {8, 13, 360, 120}, "宋体", 21, true, Qt::black},
+        {"标签2", {74, 10, 70, 24}, "Arial", 21, false, blue},
+        {"标签9", {258, 10, 56, 24}, "Arial", 21, false, blue},
+        {"标签3", {102, 34, 56, 20}, "Arial", 21, false, green},
+        {"标签4", {248, 37, 56, 16}, "Arial", 21, false, red},
+        {"标签5", {56, 59, 56, 16}, "Arial", 21, false, lightBlue},
+        {"标签8", {260, 58, 56, 16}, "Arial", 21, false, lightBlue},
+        {"标签6", {184, 86, 104, 40}, "Arial Black", 35, true, red},
+        {"标签7", {8, 136, 360, 32}, "黑体", 21, false, red},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto* label = control<QLabel>(&window, row.name);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->geometry(), row.place);
+        EXPECT_EQ(label->font().family(), QString::fromUtf8(row.family));
+        EXPECT_EQ(label->font().pixelSize(), row.pixels);
+        EXPECT_EQ(label->font().bold(), row.bold);
+        // The design's family must reach one of the fonts it is mapped to.
+        const QString resolved = QFontInfo(label->font()).family();
+        EXPECT_TRUE(QFont::substitutes(label->font().family()).contains(resolved, Qt::CaseInsensitive))
+            << resolved.toStdString();
+        EXPECT_EQ(textColour(label), row.colour);
+        EXPECT_TRUE(label->isVisibleTo(&window));
+    }
+    const auto* ok = control<QPushButton>(&window, "按钮1");
+    EXPECT_EQ(ok->geometry(), QRect(144, 177, 80, 32));
+    EXPECT_EQ(ok->text(), QStringLiteral("确定"));
+    EXPECT_FALSE(ok->isDefault());
+}
+
+// Each figure lies over its blank in the sentence frame: where a figure's
+// text is drawn, the frame itself draws nothing.
+TEST(ReportWindow, FiguresLieOverTheBlanksOfTheSentenceFrame) {
+    ReportWindow window(distinctReport());
+    auto* frame = control<QLabel>(&window, "标签1");
+    EXPECT_EQ(frame->text().split('\n'),
+              QStringList({QStringLiteral("一共       道题，做了     道。"),
+                           QStringLiteral("你做对     道，错了     道！"),
+                           QStringLiteral("用时      秒，平均每题     秒。"), "",
+                           QStringLiteral("最后得分是         分")}));
+    for (const char* name : kFigures) {
+        const QWidget* figure = control(&window, name);
+        EXPECT_EQ(window.childAt(figure->geometry().center()), figure) << name << " lies below";
+    }
+    for (const char* name : kFigures) control(&window, name)->hide();
+    const QImage drawn = frame->grab().toImage();
+    const QRgb paper = drawn.pixel(0, 0);
+    auto inkIn = [&drawn, paper](const QRect& area) {
+        int inked = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) inked += drawn.pixel(x, y) != paper;
+        }
+        return inked;
+    };
+    ASSERT_GT(inkIn(drawn.rect()), 0) << "the frame draws its sentence";
+    for (const char* name : kFigures) {
+        SCOPED_TRACE(name);
+        // The middle of the figure, where its digits go.
+        const QRect figure = control(&window, name)->geometry();
+        const QRect middle(figure.center() - QPoint(figure.width() / 4, figure.height() / 4),
+                           QSize(figure.width() / 2, figure.height() / 2));
+        const QRect onFrame = middle.translated(-frame->pos()).intersected(frame->rect());
+        ASSERT_FALSE(onFrame.isEmpty());
+        EXPECT_EQ(inkIn(onFrame), 0);
+    }
+}
+
+TEST(ReportWindow, EveryFigureGoesIntoItsOwnLabel) {
+    ReportWindow window(distinctReport());
+    EXPECT_EQ(labelText(&window, "标签2"), "12");
+    EXPECT_EQ(labelText(&window, "标签3"), "9");
+    EXPECT_EQ(labelText(&window, "标签4"), "3");
+    EXPECT_EQ(labelText(&window, "标签5"), "41");
+    EXPECT_EQ(labelText(&window, "标签6"), "75");
+    EXPECT_EQ(labelText(&window, "标签8"), "3.4");
+    EXPECT_EQ(labelText(&window, "标签9"), "11");
+    EXPECT_EQ(labelText(&window, "标签7"), QStringLiteral("你才开始学习，不要气馁，加油！"));
+}
+
+TEST(ReportWindow, VerdictColourIsWrittenOnlyWhenTheReportGivesOne) {
+    struct Case {
+        const char* name;
+        std::optional<Rgb> given;
+        QColor shown;
+    };
+    const Case cases[] = {
+        {"design red", std::nullopt, QColor(255, 0, 0)},
+        {"blue", Rgb{0, 0, 255}, QColor(0, 0, 255)},
+        {"dark red", Rgb{128, 0, 0}, QColor(128, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportContent content = distinctReport();
+        content.verdictColour = c.given;
+        ReportWindow window(content);
+        EXPECT_EQ(textColour(control(&window, "标签7")), c.shown);
+    }
+}
+
+TEST(ReportWindow, NothingDoneShowsOnlyTheVerdictAndOk) {
+    ReportContent content;
+    content.nothingDone = true;
+    content.verdict = gbk("本次练习没有做！！！");
+    ReportWindow window(content);
+    QStringList shown;
+    for (const QWidget* child : window.findChildren<QWidget*>()) {
+        if (child->isVisibleTo(&window)) shown << child->objectName();
+    }
+    shown.sort();
+    EXPECT_EQ(shown, QStringList({QStringLiteral("按钮1"), QStringLiteral("标签7")}));
+    const auto* verdict = control<QLabel>(&window, "标签7");
+    EXPECT_EQ(verdict->text(), QStringLiteral("本次练习没有做！！！"));
+    EXPECT_EQ(verdict->geometry(), QRect(8, 136, 360, 32));
+    EXPECT_EQ(verdict->font().pixelSize(), 21);
+    EXPECT_EQ(textColour(verdict), QColor(255, 0, 0));
+}
+
+TEST(ReportWindow, EveryWayOfClosingEndsTheReport) {
+    struct Case {
+        const char* name;
+        std::function<void(QWidget*)> close;
+    };
+    const Case cases[] = {
+        {"OK", [](QWidget* w) { QTest::mouseClick(control(w, "按钮1"), Qt::LeftButton); }},
+        {"Escape", [](QWidget* w) { QTest::keyClick(w->focusWidget(), Qt::Key_Escape); }},
+        {"close box", [](QWidget* w) { w->close(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportWindow window(distinctReport());
+        bool stillOpen = false;
+        whenModalOpens([&](QWidget* modal) {
+            EXPECT_EQ(modal, &window);
+            // Enter clicks nothing, not even the focused OK button.
+            ASSERT_EQ(modal->focusWidget(), control(modal, "按钮1"));
+            QTest::keyClick(modal->focusWidget(), Qt::Key_Return);
+            QTest::keyClick(modal->focusWidget(), Qt::Key_Enter);
+            stillOpen = modal->isVisible();
+            c.close(modal);
+        });
+        window.exec();
+        EXPECT_TRUE(stillOpen);
+        EXPECT_FALSE(window.isVisible());
+    }
+}
+
+}  // namespace
+}  // namespace numbrio
