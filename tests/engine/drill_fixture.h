@@ -1,0 +1,123 @@
+#pragma once
+// One drill wired to the fake main window, with the few steps most engine
+// tests start from.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/drill.h"
+#include "engine/fake_main_window.h"
+#include "engine/generation.h"
+#include "engine/navigation.h"
+#include "rules/codepage.h"
+#include "rules/random.h"
+
+namespace numbrio::testing {
+
+inline std::vector<std::string> utf8List(const TextList& list) {
+    std::vector<std::string> out;
+    for (int i = 1; i <= list.length(); ++i) out.push_back(gbkToUtf8(list.at(i)));
+    return out;
+}
+
+// Everything a refused or declined action must leave alone.
+struct DrillState {
+    std::vector<std::string> questions, correctAnswers, userAnswers;
+    std::vector<std::string> wrongQuestions, wrongCorrectAnswers, wrongUserAnswers;
+    std::int32_t currentIndex = 0, answeredCount = 0, remainingSeconds = 0, questionCount = 0;
+    double score = 0.0;
+    std::uint32_t randomState = 0;
+    std::map<Ctl, Text> texts;
+    std::map<Ctl, bool> enabled, visible;
+    std::map<Ctl, Rgb> colours;
+    int height = 0, timerPeriod = 0;
+    std::size_t reports = 0;
+
+    static DrillState of(const Drill& drill, const FakeMainWindow& fake) {
+        const DrillSession& s = drill.session;
+        return {utf8List(s.questions),
+                utf8List(s.correctAnswers),
+                utf8List(s.userAnswers),
+                utf8List(s.wrongQuestions),
+                utf8List(s.wrongCorrectAnswers),
+                utf8List(s.wrongUserAnswers),
+                s.currentIndex,
+                s.answeredCount,
+                s.remainingSeconds,
+                drill.settings.questionCount,
+                s.score,
+                drill.random.state,
+                fake.texts,
+                fake.enabled,
+                fake.visible,
+                fake.colours,
+                fake.height,
+                fake.timerPeriod,
+                fake.reports.size()};
+    }
+};
+
+inline void expectSameState(const DrillState& before, const DrillState& after) {
+    EXPECT_EQ(after.questions, before.questions);
+    EXPECT_EQ(after.correctAnswers, before.correctAnswers);
+    EXPECT_EQ(after.userAnswers, before.userAnswers);
+    EXPECT_EQ(after.wrongQuestions, before.wrongQuestions);
+    EXPECT_EQ(after.wrongCorrectAnswers, before.wrongCorrectAnswers);
+    EXPECT_EQ(after.wrongUserAnswers, before.wrongUserAnswers);
+    EXPECT_EQ(after.currentIndex, before.currentIndex);
+    EXPECT_EQ(after.answeredCount, before.answeredCount);
+    EXPECT_EQ(after.remainingSeconds, before.remainingSeconds);
+    EXPECT_EQ(after.questionCount, before.questionCount);
+    EXPECT_EQ(after.score, before.score);
+    EXPECT_EQ(after.randomState, before.randomState) << "questions were drawn";
+    EXPECT_TRUE(after.texts == before.texts) << "a control's text changed";
+    EXPECT_TRUE(after.enabled == before.enabled) << "a control was enabled or disabled";
+    EXPECT_TRUE(after.visible == before.visible) << "a control was shown or hidden";
+    EXPECT_TRUE(after.colours == before.colours) << "a colour changed";
+    EXPECT_EQ(after.height, before.height);
+    EXPECT_EQ(after.timerPeriod, before.timerPeriod);
+    EXPECT_EQ(after.reports, before.reports);
+}
+
+class DrillFixture : public ::testing::Test {
+  protected:
+    DrillFixture() { fake.drill = &drill; }
+
+    // A drill generated from a fixed seed; with seed 2 and the default range
+    // 0..10 of additions and subtractions its first three questions are
+    // 1+0=1, 8+4=12 and 9-4=5.
+    void generate(int count, std::int32_t seed = 2, std::int32_t kinds = AddSub,
+                  std::int32_t seconds = 4, std::int32_t minOperand = 0,
+                  std::int32_t maxOperand = 10) {
+        drill.settings.minOperand = minOperand;
+        drill.settings.maxOperand = maxOperand;
+        drill.settings.questionKinds = kinds;
+        drill.settings.secondsPerQuestion = seconds;
+        seedRandom(drill.random, seed);
+        fake.type(Ctl::Edit3, std::to_string(count));
+        generateDrill(drill);
+    }
+
+    // The pupil types into the answer box and presses Enter.
+    void answer(const std::string& utf8Text) {
+        fake.type(Ctl::Edit2, utf8Text);
+        answerBoxKeyDown(drill, kEnterKey, 0);
+    }
+
+    // Drops what has been logged, so that a test sees only the step under test.
+    void forget() {
+        fake.log.clear();
+        fake.messages.clear();
+    }
+
+    std::vector<std::string> list(const TextList& l) const { return utf8List(l); }
+    DrillState state() const { return DrillState::of(drill, fake); }
+
+    FakeMainWindow fake;
+    Drill drill{fake};
+};
+
+}  // namespace numbrio::testing
