@@ -1,0 +1,296 @@
+#include "engine/generation.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/drill_fixture.h"
+#include "engine/grading.h"
+
+namespace numbrio::testing {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// --- One question from its operands --------------------------------------
+
+struct QuestionCase {
+    const char* name;
+    std::int32_t a, b, operation;
+    const char* question;
+    const char* answer;
+};
+
+// Rows print as their names in failure messages.
+void PrintTo(const QuestionCase& c, std::ostream* os) { *os << c.name; }
+
+class MakeQuestionTest : public ::testing::TestWithParam<QuestionCase> {};
+
+TEST_P(MakeQuestionTest, FormsQuestionAndAnswer) {
+    const QuestionCase& c = GetParam();
+    const Question q = makeQuestion(c.a, c.b, c.operation);
+    EXPECT_EQ(q.question, gbk(c.question)) << gbkToUtf8(q.question);
+    EXPECT_EQ(q.answer, gbk(c.answer)) << gbkToUtf8(q.answer);
+}
+
+// Results are reals: sums and products past the 32-bit range are written
+// whole, or in the exponent form from 10^13 on, in a dividend as well.
+const QuestionCase kQuestions[] = {
+    {"Add", 7, 5, Add, "7+5", "12"},
+    {"Subtract", 7, 5, Subtract, "7-5", "2"},
+    {"SubtractPutsLargerFirst", 3, 9, Subtract, "9-3", "6"},
+    {"SubtractEqualOperands", 5, 5, Subtract, "5-5", "0"},
+    {"Multiply", 7, 5, Multiply, "7×5", "35"},
+    {"DivideBuiltFromQuotient", 7, 5, Divide, "35÷5", "7"},
+    {"DivideByZeroBecomesByTwo", 6, 0, Divide, "12÷2", "6"},
+    {"ZeroDividedByTwo", 0, 0, Divide, "0÷2", "0"},
+    {"SumBeyond32Bits", 2000000000, 2000000000, Add, "2000000000+2000000000", "4000000000"},
+    {"ProductBeyond32Bits", 100000, 100000, Multiply, "100000×100000", "10000000000"},
+    {"ProductInExponentForm", 10000000, 10000000, Multiply, "10000000×10000000", "1e+014"},
+    {"DividendInExponentForm", 10000000, 10000000, Divide, "1e+014÷10000000", "10000000"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Operations, MakeQuestionTest, ::testing::ValuesIn(kQuestions),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MakeQuestion, OperatorsAreSingleCodePageCharacters) {
+    EXPECT_EQ(makeQuestion(7, 5, Multiply).question, std::string("7") + "\xA1\xC1" + "5");
+    EXPECT_EQ(makeQuestion(7, 5, Divide).question, std::string("35") + "\xA1\xC2" + "5");
+}
+
+// --- Questions drawn for a drill -------------------------------------------
+
+struct DrawCase {
+    const char* name;
+    std::int32_t seed, count, kinds, minOperand, maxOperand;
+    Lines questions;
+    Lines answers;
+};
+
+void PrintTo(const DrawCase& c, std::ostream* os) { *os << c.name; }
+
+class DrawTest : public DrillFixture, public ::testing::WithParamInterface<DrawCase> {};
+
+// Expected texts come from the generator by hand: per question A, then B,
+// then the operation, each lower + r % (span + 1); equal bounds draw nothing.
+TEST_P(DrawTest, DrawsOperandsThenOperationPerQuestion) {
+    const DrawCase& c = GetParam();
+    generate(c.count, c.seed, c.kinds, 4, c.minOperand, c.maxOperand);
+    EXPECT_EQ(list(drill.session.questions), c.questions);
+    EXPECT_EQ(list(drill.session.correctAnswers), c.answers);
+    EXPECT_EQ(list(drill.session.userAnswers), Lines(c.questions.size(), ""));
+}
+
+const DrawCase kDraws[] = {
+    {"AddSub", 2, 3, AddSub, 0, 10, {"1+0", "8+4", "9-4"}, {"1", "12", "5"}},
+    {"MulDiv", 1, 4, MulDiv, 0, 10, {"8×9", "1×7", "5×10", "0÷7"}, {"72", "7", "50", "0"}},
+    {"All", 65, 5, All, 0, 10, {"10-8", "1×6", "16÷2", "4+0", "4+2"}, {"2", "6", "8", "4", "6"}},
+    // Same draws as the rising range 0..10 with this seed.
+    {"FallingBounds", 7, 3, AddSub, 10, 0, {"9-6", "0+0", "2-1"}, {"3", "0", "1"}},
+    {"NegativeBoundsGiveZero", 99, 3, All, -5, -1, {"0-0", "0÷2", "0÷2"}, {"0", "0", "0"}},
+    {"EqualBoundsDrawOnlyTheOperation",
+     42,
+     4,
+     AddSub,
+     5,
+     5,
+     {"5-5", "5+5", "5-5", "5+5"},
+     {"0", "10", "0", "10"}},
+    {"WideRangeReachesOnly32767",
+     1,
+     3,
+     MulDiv,
+     0,
+     100000,
+     {"41×18467", "26500×19169", "11478×29358"},
+     {"757147", "507978500", "336971124"}},
+    {"LargeOperands",
+     1,
+     4,
+     MulDiv,
+     10000000,
+     10000000,
+     {"1e+014÷10000000", "1e+014÷10000000", "10000000×10000000", "10000000×10000000"},
+     {"10000000", "10000000", "1e+014", "1e+014"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Seeded, DrawTest, ::testing::ValuesIn(kDraws),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- The drill and the window after a generation ---------------------------
+
+using GenerateDrill = DrillFixture;
+
+TEST_F(GenerateDrill, ShowsQuestionOneAndResetsTheWindowInOrder) {
+    seedRandom(drill.random, 2);
+    drill.settings = {0, 10, AddSub, 4, 0};
+    fake.type(Ctl::Edit3, "3");
+    forget();
+
+    generateDrill(drill);
+
+    EXPECT_EQ(fake.log,
+              Lines({"disable Button1", "text Label1 第1题，共3题", "text Label4 1+0",
+                     "text Edit2 ", "text Button6 答题", "text Button6 答题", "enable Button2",
+                     "height 240", "focus Edit2", "text Button5 列出错题", "disable Button5",
+                     "enable Button3", "timer 1000"}));
+    EXPECT_EQ(drill.session.currentIndex, 1);
+    EXPECT_EQ(drill.session.answeredCount, 0);
+    EXPECT_EQ(drill.session.remainingSeconds, 12);
+    EXPECT_TRUE(fake.messages.empty());
+}
+
+TEST_F(GenerateDrill, OneQuestionLeavesOnlyNextEnabled) {
+    generate(1);
+    EXPECT_EQ(drill.session.questions.length(), 1);
+    EXPECT_FALSE(fake.enabled[Ctl::Button1]);
+    EXPECT_TRUE(fake.enabled[Ctl::Button2]);
+    EXPECT_EQ(fake.utf8(Ctl::Label1), "第1题，共1题");
+}
+
+// Seconds and count are used as stored, multiplied as reals.
+TEST_F(GenerateDrill, AllowsCountTimesSecondsPerQuestion) {
+    const struct {
+        std::int32_t count, seconds, remaining;
+    } cases[] = {{10, 4, 40}, {3, 25, 75}, {3, 0, 0}, {3, -4, -12}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.count) + " x " + std::to_string(c.seconds));
+        generate(c.count, 2, AddSub, c.seconds);
+        EXPECT_EQ(drill.session.remainingSeconds, c.remaining);
+    }
+}
+
+TEST_F(GenerateDrill, MidDrillDiscardsTheOldDrillButKeepsTheWrongLists) {
+    generate(3);
+    answer("1");
+    answer("12");
+    countdownTick(drill);
+    countdownTick(drill);
+    drill.session.wrongQuestions.append(gbk("7×8"));
+    drill.session.wrongCorrectAnswers.append("56");
+    drill.session.wrongUserAnswers.append("54");
+    forget();
+
+    generateDrill(drill);
+
+    // The random source goes on from where the first drill left it.
+    EXPECT_EQ(list(drill.session.questions), Lines({"2-1", "2-1", "9-3"}));
+    EXPECT_EQ(list(drill.session.userAnswers), Lines({"", "", ""}));
+    EXPECT_EQ(drill.session.answeredCount, 0);
+    EXPECT_EQ(drill.session.remainingSeconds, 12);
+    EXPECT_EQ(drill.session.currentIndex, 1);
+    EXPECT_EQ(list(drill.session.wrongQuestions), Lines({"7×8"}));
+    EXPECT_EQ(list(drill.session.wrongUserAnswers), Lines({"54"}));
+    EXPECT_EQ(fake.utf8(Ctl::Label4), "2-1");
+    EXPECT_EQ(fake.utf8(Ctl::Edit2), "");
+    EXPECT_FALSE(fake.enabled[Ctl::Button1]);
+    EXPECT_TRUE(fake.enabled[Ctl::Button2]);
+    EXPECT_FALSE(fake.enabled[Ctl::Button5]);
+    // The running timer is only written with its period again, never stopped.
+    EXPECT_EQ(std::count(fake.log.begin(), fake.log.end(), "timer 1000"), 1);
+    EXPECT_EQ(std::count(fake.log.begin(), fake.log.end(), "timer 0"), 0);
+}
+
+// The zero test reads the box; everything after it uses questionCount, which
+// the settings window may have changed behind the box.
+TEST_F(GenerateDrill, BuildsQuestionCountQuestionsWhateverTheBoxShows) {
+    seedRandom(drill.random, 2);
+    drill.settings = {0, 10, AddSub, 4, 0};
+    fake.type(Ctl::Edit3, "10");
+    drill.settings.questionCount = 5;
+
+    generateDrill(drill);
+
+    EXPECT_EQ(drill.session.questions.length(), 5);
+    EXPECT_EQ(drill.session.remainingSeconds, 20);
+    EXPECT_EQ(fake.utf8(Ctl::Label1), "第1题，共5题");
+    EXPECT_EQ(fake.utf8(Ctl::Edit3), "10");
+}
+
+TEST_F(GenerateDrill, BuildsTheLargestDrill) {
+    generate(kMaxQuestionCount);
+    EXPECT_TRUE(fake.messages.empty());
+    EXPECT_EQ(drill.session.questions.length(), kMaxQuestionCount);
+    EXPECT_EQ(drill.session.userAnswers.length(), kMaxQuestionCount);
+    EXPECT_EQ(fake.utf8(Ctl::Label1), "第1题，共100000题");
+}
+
+TEST(UpdateQuestionCount, FollowsTheBoxTruncated) {
+    const struct {
+        const char* box;
+        std::int32_t count;
+    } cases[] = {{"12", 12}, {"", 0}, {"-", 0}, {"-3", -3}, {"7.9", 7}, {"4294967301", 5}};
+    FakeMainWindow fake;
+    Drill drill{fake};
+    fake.drill = &drill;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        fake.type(Ctl::Edit3, c.box);
+        EXPECT_EQ(drill.settings.questionCount, c.count);
+    }
+}
+
+// --- Refused counts --------------------------------------------------------
+
+struct RefusalCase {
+    const char* name;
+    const char* box;
+    bool overrideCount;  // the settings window changed questionCount behind the box
+    std::int32_t questionCount;
+    const char* message;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
+class RefusedGeneration : public DrillFixture, public ::testing::WithParamInterface<RefusalCase> {};
+
+// A refusal is decided before anything is cleared: the running drill, its
+// countdown and every control stay as they were; only the message shows and
+// the focus goes to the count box.
+TEST_P(RefusedGeneration, ChangesNothingButTheFocus) {
+    const RefusalCase& c = GetParam();
+    generate(3);
+    answer("1");
+    for (int i = 0; i < 3; ++i) countdownTick(drill);  // 9 left: the label is red
+    fake.type(Ctl::Edit3, c.box);
+    if (c.overrideCount) drill.settings.questionCount = c.questionCount;
+    const DrillState before = state();
+    forget();
+
+    generateDrill(drill);
+
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].text, c.message);
+    EXPECT_EQ(fake.messages[0].buttons, OkOnly);
+    EXPECT_EQ(fake.messages[0].title, "信息：");
+    EXPECT_EQ(fake.log, Lines({std::string("message ") + c.message, "focus Edit3"}));
+    EXPECT_EQ(fake.focus, Ctl::Edit3);
+    expectSameState(before, state());
+}
+
+const char* const kZero = "题目数不可为0";
+const char* const kTooMany = "题目数不可超过100000";
+
+const RefusalCase kRefusals[] = {
+    {"EmptyBox", "", false, 0, kZero},
+    {"ZeroBox", "0", false, 0, kZero},
+    {"LoneMinus", "-", false, 0, kZero},
+    {"WithinSlackOfZero", "0.00000005", false, 0, kZero},
+    {"FractionTruncatingToZero", "0.5", false, 0, kZero},
+    {"NegativeCount", "-3", false, 0, kZero},
+    {"InfiniteCount", "1e999", false, 0, kZero},
+    {"ZeroBoxOverSettingsCount", "0", true, 5, kZero},
+    {"SettingsCountZeroUnderBox", "5", true, 0, kZero},
+    {"AboveTheLargestDrill", "100001", false, 0, kTooMany},
+    {"SettingsCountAboveTheLargest", "5", true, 100001, kTooMany},
+};
+
+INSTANTIATE_TEST_SUITE_P(Counts, RefusedGeneration, ::testing::ValuesIn(kRefusals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace numbrio::testing
