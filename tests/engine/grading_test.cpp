@@ -1,0 +1,378 @@
+#include "engine/grading.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/drill_fixture.h"
+
+namespace numbrio::testing {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const char* const kTimeUp = "时间到了！\r\n自动交卷！";
+const char* const kConfirm = "你确认交卷吗？";
+
+// What grading writes, after whatever came before it.
+const Lines kGradingWrites = {"timer 0", "enable Button5", "disable Button3", "report"};
+
+Lines concat(Lines a, const Lines& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+class Grading : public DrillFixture {
+  protected:
+    void runOutOfTime() {
+        while (drill.session.remainingSeconds > 0) countdownTick(drill);
+    }
+    long logged(const std::string& entry) const {
+        return std::count(fake.log.begin(), fake.log.end(), entry);
+    }
+};
+
+// --- Countdown ---------------------------------------------------------------
+
+TEST_F(Grading, CountsDownTurnsRedAtTenAndTimesOut) {
+    generate(10);
+    ASSERT_EQ(drill.session.remainingSeconds, 40);
+    forget();
+
+    Lines expected;
+    for (int left = 39; left >= 1; --left) {
+        if (left <= 10) expected.push_back("colour Label5 255,0,0");
+        expected.push_back("show Label5");
+        expected.push_back("text Label5 剩余时间：" + std::to_string(left) + "秒");
+        countdownTick(drill);
+    }
+    EXPECT_EQ(fake.log, expected);
+    EXPECT_EQ(fake.utf8(Ctl::Label5), "剩余时间：1秒");
+    EXPECT_TRUE(fake.reports.empty());
+    forget();
+
+    countdownTick(drill);
+
+    // Without the refusal check or a confirmation, though nothing is answered.
+    EXPECT_EQ(fake.log, concat({"timer 0", std::string("message ") + kTimeUp, "colour Label5 0,0,0",
+                                "hide Label5"},
+                               kGradingWrites));
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].buttons, OkOnly);
+    EXPECT_EQ(fake.messages[0].title, "信息：");
+    EXPECT_EQ(drill.session.remainingSeconds, 0);
+    EXPECT_EQ(drill.session.wrongQuestions.length(), 10);
+    EXPECT_EQ(fake.utf8(Ctl::Label5), "剩余时间：1秒") << "the label never shows 0";
+}
+
+// Only the time-out sets the colour back: a drill handed in with ten seconds
+// or fewer left keeps the label red through the next drill.
+TEST_F(Grading, HandInLeavesTheCountdownLabelRed) {
+    generate(3);
+    answer("1");
+    answer("12");
+    answer("5");
+    countdownTick(drill);
+    countdownTick(drill);
+    handIn(drill);
+    ASSERT_EQ(fake.reports.size(), 1u);
+    forget();
+
+    generate(3);
+    countdownTick(drill);
+    EXPECT_EQ(drill.session.remainingSeconds, 11);
+    EXPECT_EQ(logged("colour Label5 255,0,0") + logged("colour Label5 0,0,0"), 0);
+    EXPECT_EQ(fake.colours[Ctl::Label5], kRed);
+}
+
+// --- Hand-in ---------------------------------------------------------------
+
+TEST_F(Grading, RefusesWhileAnswersAreMissing) {
+    generate(3);
+    answer("1");
+    const DrillState before = state();
+    forget();
+
+    handIn(drill);
+
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].text, "你还有2题没做，不可以交卷！");
+    EXPECT_EQ(fake.messages[0].buttons, OkOnly);
+    EXPECT_EQ(fake.messages[0].title, "信息：");
+    EXPECT_EQ(fake.log.size(), 1u);
+    expectSameState(before, state());
+}
+
+TEST_F(Grading, DeclinedConfirmationChangesNothing) {
+    for (const int result : {ResultNo, ResultOk, ResultCancel}) {
+        SCOPED_TRACE("result " + std::to_string(result));
+        generate(3);
+        answer("1");
+        answer("12");
+        answer("5");
+        const DrillState before = state();
+        forget();
+        fake.onMessage = [result](const ShownMessage&) { return result; };
+
+        handIn(drill);
+
+        ASSERT_EQ(fake.messages.size(), 1u);
+        EXPECT_EQ(fake.messages[0].text, kConfirm);
+        EXPECT_EQ(fake.messages[0].buttons, YesNoQuestion);
+        EXPECT_EQ(fake.messages[0].title, "信息：");
+        EXPECT_EQ(fake.log.size(), 1u);
+        expectSameState(before, state());
+        fake.onMessage = nullptr;
+    }
+}
+
+TEST_F(Grading, ConfirmedHandInGradesAndReports) {
+    generate(3);
+    answer("1");
+    answer("12");
+    answer("5");
+    forget();
+
+    handIn(drill);
+
+    EXPECT_EQ(fake.log, concat({std::string("message ") + kConfirm}, kGradingWrites));
+    EXPECT_EQ(fake.timerPeriod, 0);
+    EXPECT_FALSE(fake.enabled[Ctl::Button3]);
+    EXPECT_TRUE(fake.enabled[Ctl::Button5]);
+    EXPECT_EQ(drill.session.score, 100.0);
+    ASSERT_EQ(fake.reports.size(), 1u);
+    EXPECT_EQ(gbkToUtf8(fake.reports[0].verdict), "你真厉害，得了满分！");
+}
+
+// The check looks at answeredCount alone; an answer emptied afterwards is
+// handed in and graded wrong.
+TEST_F(Grading, AnswerEmptiedAfterEntryDoesNotBlockHandIn) {
+    generate(3);
+    answer("1");
+    answer("12");
+    answer("5");
+    goPrevious(drill);
+    goPrevious(drill);
+    answer("");
+    forget();
+
+    handIn(drill);
+
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].text, kConfirm);
+    EXPECT_EQ(list(drill.session.wrongQuestions), Lines({"1+0"}));
+    EXPECT_EQ(list(drill.session.wrongUserAnswers), Lines({""}));
+}
+
+// Ticks go on while a hand-in box is open.
+TEST_F(Grading, TicksCountDownWhileTheRefusalIsOpen) {
+    generate(3);
+    answer("1");
+    fake.onMessage = [this](const ShownMessage&) {
+        countdownTick(drill);
+        countdownTick(drill);
+        return ResultOk;
+    };
+
+    handIn(drill);
+
+    EXPECT_EQ(drill.session.remainingSeconds, 10);
+    EXPECT_EQ(fake.utf8(Ctl::Label5), "剩余时间：10秒");
+    EXPECT_TRUE(fake.reports.empty());
+    EXPECT_EQ(fake.timerPeriod, 1000);
+}
+
+TEST_F(Grading, TimeOutWhileTheRefusalIsOpenGradesAtOnce) {
+    generate(3);
+    answer("1");
+    fake.onMessage = [this](const ShownMessage& shown) {
+        if (shown.text.starts_with("你还有")) {
+            runOutOfTime();
+            EXPECT_EQ(fake.reports.size(), 1u) << "graded before the refusal closes";
+        }
+        return ResultOk;
+    };
+
+    handIn(drill);
+
+    EXPECT_EQ(fake.reports.size(), 1u);
+    EXPECT_EQ(fake.log.back(), "report");
+    EXPECT_EQ(drill.session.wrongQuestions.length(), 2);
+}
+
+// The time-out grades while the confirmation box is still open; the Yes
+// that closes the box afterwards neither grades nor reports again.
+TEST_F(Grading, YesAfterTimeOutInsideTheConfirmationIsIgnored) {
+    generate(3);
+    answer("1");
+    answer("99");
+    answer("5");
+    fake.onMessage = [this](const ShownMessage& shown) {
+        if (shown.text == kConfirm) runOutOfTime();
+        return shown.buttons == YesNoQuestion ? ResultYes : ResultOk;
+    };
+
+    handIn(drill);
+
+    EXPECT_EQ(fake.reports.size(), 1u);
+    EXPECT_EQ(logged("report"), 1);
+    EXPECT_EQ(logged("enable Button5"), 1);
+    EXPECT_EQ(fake.log.back(), "report");
+    EXPECT_EQ(list(drill.session.wrongQuestions), Lines({"8+4"}));
+}
+
+// --- Scores and wrong lists ---------------------------------------------------
+
+struct ScoreCase {
+    const char* name;
+    std::int32_t count;
+    std::set<int> wrong;  // question numbers answered wrongly
+    double score;         // by repeated subtraction of 100 / count
+};
+
+// Rows print as their names in failure messages.
+void PrintTo(const ScoreCase& c, std::ostream* os) { *os << c.name; }
+
+class Score : public Grading, public ::testing::WithParamInterface<ScoreCase> {};
+
+TEST_P(Score, SubtractsPointsPerWrongQuestion) {
+    const ScoreCase& c = GetParam();
+    generate(c.count);
+    for (int i = 1; i <= c.count; ++i) {
+        const std::string right = gbkToUtf8(drill.session.correctAnswers.at(i));
+        answer(c.wrong.contains(i) ? right + "9" : right);
+    }
+
+    handIn(drill);
+
+    ASSERT_EQ(fake.reports.size(), 1u);
+    EXPECT_DOUBLE_EQ(drill.session.pointsPerQuestion, 100.0 / c.count);
+    EXPECT_DOUBLE_EQ(drill.session.score, c.score);
+    EXPECT_EQ(drill.session.wrongQuestions.length(), static_cast<int>(c.wrong.size()));
+}
+
+const ScoreCase kScores[] = {
+    {"AllRight", 3, {}, 100.0},
+    {"ThreeOneWrong", 3, {2}, 66.66666666666666},
+    {"FifteenThreeWrongFallsJustShortOf80", 15, {1, 7, 15}, 79.99999999999999},
+    {"FifteenSixWrongFallsJustShortOf60", 15, {1, 2, 3, 4, 5, 6}, 59.99999999999998},
+    {"ThreeAllWrongMissesZero", 3, {1, 2, 3}, -1.4210854715202004e-14},
+    {"TwelveAllWrongMissesZero",
+     12,
+     {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+     3.552713678800501e-15},
+};
+
+INSTANTIATE_TEST_SUITE_P(Drills, Score, ::testing::ValuesIn(kScores),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Grading, WrongListsHoldWrongAndUnansweredInQuestionOrder) {
+    generate(3);
+    answer("1");
+    answer("012");
+    runOutOfTime();
+
+    EXPECT_EQ(list(drill.session.wrongQuestions), Lines({"8+4", "9-4"}));
+    EXPECT_EQ(list(drill.session.wrongCorrectAnswers), Lines({"12", "5"}));
+    EXPECT_EQ(list(drill.session.wrongUserAnswers), Lines({"012", ""}));
+    EXPECT_DOUBLE_EQ(drill.session.score, 100.0 - 100.0 / 3 - 100.0 / 3);
+}
+
+TEST_F(Grading, EachGradingReplacesTheWrongLists) {
+    generate(3);
+    runOutOfTime();
+    ASSERT_EQ(drill.session.wrongQuestions.length(), 3);
+
+    generate(1);
+    answer(gbkToUtf8(drill.session.correctAnswers.at(1)));
+    EXPECT_EQ(drill.session.wrongQuestions.length(), 3) << "kept until the next grading";
+    handIn(drill);
+    EXPECT_EQ(drill.session.wrongQuestions.length(), 0);
+    EXPECT_EQ(drill.session.wrongCorrectAnswers.length(), 0);
+    EXPECT_EQ(drill.session.wrongUserAnswers.length(), 0);
+}
+
+// Right only when the text is the answer's text, byte for byte.
+struct AnswerTextCase {
+    const char* name;
+    const char* typed;  // to 1+0
+    bool right;
+};
+
+void PrintTo(const AnswerTextCase& c, std::ostream* os) { *os << c.name; }
+
+class AnswerText : public Grading, public ::testing::WithParamInterface<AnswerTextCase> {};
+
+TEST_P(AnswerText, ComparesBytes) {
+    generate(1);
+    ASSERT_EQ(fake.utf8(Ctl::Label4), "1+0");
+    answer(GetParam().typed);
+    handIn(drill);
+    EXPECT_EQ(drill.session.wrongQuestions.length(), GetParam().right ? 0 : 1);
+}
+
+const AnswerTextCase kAnswerTexts[] = {
+    {"Exact", "1", true},          {"LeadingZero", "01", false},    {"TrailingSpace", "1 ", false},
+    {"LeadingSpace", " 1", false}, {"FullWidthDigit", "１", false}, {"Decimal", "1.0", false},
+    {"PlusSign", "+1", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, AnswerText, ::testing::ValuesIn(kAnswerTexts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- Count box changed before grading ------------------------------------------
+
+struct CountAtGradingCase {
+    const char* name;
+    const char* box;
+    double score;
+    Lines wrongQuestions, wrongCorrectAnswers, wrongUserAnswers;
+    const char* reportedCount;
+    const char* reportedRight;
+    const char* reportedWrong;
+};
+
+void PrintTo(const CountAtGradingCase& c, std::ostream* os) { *os << c.name; }
+
+class CountAtGrading : public Grading, public ::testing::WithParamInterface<CountAtGradingCase> {};
+
+// Questions past the lists were never shown: they count as unanswered, with
+// empty texts, so right + wrong still makes the total.
+TEST_P(CountAtGrading, GradesQuestionsOneToCount) {
+    const CountAtGradingCase& c = GetParam();
+    generate(3);
+    answer("1");
+    answer("12");
+    answer("6");
+    fake.type(Ctl::Edit3, c.box);
+
+    runOutOfTime();
+
+    EXPECT_DOUBLE_EQ(drill.session.score, c.score);
+    EXPECT_EQ(list(drill.session.wrongQuestions), c.wrongQuestions);
+    EXPECT_EQ(list(drill.session.wrongCorrectAnswers), c.wrongCorrectAnswers);
+    EXPECT_EQ(list(drill.session.wrongUserAnswers), c.wrongUserAnswers);
+    EXPECT_EQ(drill.session.questions.length(), 3);
+    ASSERT_EQ(fake.reports.size(), 1u);
+    EXPECT_EQ(gbkToUtf8(fake.reports[0].questionCount), c.reportedCount);
+    EXPECT_EQ(gbkToUtf8(fake.reports[0].rightCount), c.reportedRight);
+    EXPECT_EQ(gbkToUtf8(fake.reports[0].wrongCount), c.reportedWrong);
+}
+
+const CountAtGradingCase kCountsAtGrading[] = {
+    {"Unchanged", "3", 100.0 - 100.0 / 3, {"9-4"}, {"5"}, {"6"}, "3", "2", "1"},
+    {"Larger", "5", 40.0, {"9-4", "", ""}, {"5", "", ""}, {"6", "", ""}, "5", "2", "3"},
+    {"Smaller", "2", 100.0, {}, {}, {}, "2", "2", "0"},
+    {"Zero", "0", 100.0, {}, {}, {}, "0", "0", "0"},
+    {"Negative", "-3", 100.0, {}, {}, {}, "-3", "-3", "0"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Counts, CountAtGrading, ::testing::ValuesIn(kCountsAtGrading),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace numbrio::testing
