@@ -1,0 +1,147 @@
+#include "engine/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "engine/fake_main_window.h"
+#include "rules/codepage.h"
+
+namespace numbrio::testing {
+namespace {
+
+const DrillSettings kStartUp{0, 10, AddSub, 4, 0};
+
+// --- fillSettings ---------------------------------------------------------------
+
+TEST(FillSettings, ShowsTheSettingsAndAlwaysTenQuestions) {
+    const SettingsForm form = fillSettings({-5, 2147483647, MulDiv, 25, 20});
+    EXPECT_EQ(form.minOperand, "-5");
+    EXPECT_EQ(form.maxOperand, "2147483647");
+    EXPECT_EQ(form.secondsPerQuestion, "25");
+    EXPECT_EQ(form.questionCount, "10");
+}
+
+TEST(FillSettings, ChecksTheBoxesOfTheKinds) {
+    const struct {
+        std::int32_t kinds;
+        bool addSub, mulDiv;
+    } cases[] = {{AddSub, true, false}, {MulDiv, false, true}, {All, true, true},
+                 {0, false, false},     {4, false, false},     {-1, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("questionKinds " + std::to_string(c.kinds));
+        const SettingsForm form = fillSettings({0, 10, c.kinds, 4, 0});
+        EXPECT_EQ(form.addSub, c.addSub);
+        EXPECT_EQ(form.mulDiv, c.mulDiv);
+    }
+}
+
+// --- applySettings ---------------------------------------------------------------
+
+TEST(ApplySettings, FirstOpeningConfirmedStoresTheDefaults) {
+    FakeMainWindow boxes;
+    DrillSettings settings = kStartUp;
+    EXPECT_TRUE(applySettings(fillSettings(settings), settings, boxes));
+    EXPECT_TRUE(boxes.messages.empty());
+    EXPECT_EQ(settings.minOperand, 0);
+    EXPECT_EQ(settings.maxOperand, 10);
+    EXPECT_EQ(settings.questionKinds, AddSub);
+    EXPECT_EQ(settings.secondsPerQuestion, 4);
+    EXPECT_EQ(settings.questionCount, 10);
+}
+
+TEST(ApplySettings, KindsFromTheCheckBoxes) {
+    const struct {
+        bool addSub, mulDiv;
+        std::int32_t kinds;
+    } cases[] = {{true, false, AddSub}, {false, true, MulDiv}, {true, true, All}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.addSub) + std::to_string(c.mulDiv));
+        FakeMainWindow boxes;
+        DrillSettings settings = kStartUp;
+        SettingsForm form = fillSettings(settings);
+        form.addSub = c.addSub;
+        form.mulDiv = c.mulDiv;
+        EXPECT_TRUE(applySettings(form, settings, boxes));
+        EXPECT_EQ(settings.questionKinds, c.kinds);
+    }
+}
+
+// Texts read as numbers, truncated; nothing else is checked.
+TEST(ApplySettings, ReadsNumbersFromTheTexts) {
+    const struct {
+        const char* text;
+        std::int32_t value;
+    } cases[] = {{"25", 25}, {"7", 7},      {"", 0},      {"-", 0},  {"3.9", 3},
+                 {"-5", -5}, {"12abc", 12}, {"１５", 15}, {"abc", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        FakeMainWindow boxes;
+        DrillSettings settings = kStartUp;
+        SettingsForm form = fillSettings(settings);
+        form.secondsPerQuestion = gbk(c.text);
+        form.questionCount = gbk(c.text);
+        if (c.text[0] != '\0') {
+            form.minOperand = gbk(c.text);
+            form.maxOperand = gbk(c.text);
+        }
+        EXPECT_TRUE(applySettings(form, settings, boxes));
+        EXPECT_EQ(settings.secondsPerQuestion, c.value);
+        EXPECT_EQ(settings.questionCount, c.value);
+        if (c.text[0] != '\0') {
+            EXPECT_EQ(settings.minOperand, c.value);
+            EXPECT_EQ(settings.maxOperand, c.value);
+        }
+    }
+}
+
+struct RefusalCase {
+    const char* name;
+    const char* minOperand;
+    const char* maxOperand;
+    bool addSub, mulDiv;
+    const char* message;
+    const char* title;
+    bool rangeStored;
+};
+
+// Rows print as their names in failure messages.
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
+class RefusedSettings : public ::testing::TestWithParam<RefusalCase> {};
+
+// One message per OK; what was checked before the failing step is stored.
+TEST_P(RefusedSettings, TellsWhyAndStoresOnlyWhatPassed) {
+    const RefusalCase& c = GetParam();
+    FakeMainWindow boxes;
+    DrillSettings settings{1, 9, MulDiv, 6, 7};
+    const DrillSettings old = settings;
+    SettingsForm form{gbk(c.minOperand), gbk(c.maxOperand), "20", c.addSub, c.mulDiv, "30"};
+
+    EXPECT_FALSE(applySettings(form, settings, boxes));
+
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_EQ(boxes.messages[0].text, c.message);
+    EXPECT_EQ(boxes.messages[0].buttons, OkOnly);
+    EXPECT_EQ(boxes.messages[0].title, c.title);
+    EXPECT_EQ(settings.minOperand, c.rangeStored ? 3 : old.minOperand);
+    EXPECT_EQ(settings.maxOperand, c.rangeStored ? 8 : old.maxOperand);
+    EXPECT_EQ(settings.questionKinds, old.questionKinds);
+    EXPECT_EQ(settings.secondsPerQuestion, old.secondsPerQuestion);
+    EXPECT_EQ(settings.questionCount, old.questionCount);
+}
+
+const RefusalCase kRefusals[] = {
+    {"NoMinimum", "", "8", true, false, "请正确输入最小数！", "信息：", false},
+    {"NoOperandsAsksForTheMinimumOnly", "", "", false, false, "请正确输入最小数！", "信息：",
+     false},
+    {"NoMaximum", "3", "", true, false, "请正确输入最大数！", "信息：", false},
+    {"NoKindsAfterTheRangeIsStored", "3", "8", false, false, "请选择题目类型", "", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Forms, RefusedSettings, ::testing::ValuesIn(kRefusals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace numbrio::testing

@@ -1,0 +1,124 @@
+#include "engine/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/drill_fixture.h"
+#include "engine/settings.h"
+
+namespace numbrio::testing {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+using StartUp = DrillFixture;
+
+TEST_F(StartUp, AsksForSettingsWithTheDefaultsBeforeAnythingElse) {
+    SettingsForm shown;
+    std::int32_t indexWhenShown = -1;
+    fake.onSettings = [&] {
+        shown = fillSettings(drill.settings);
+        indexWhenShown = drill.session.currentIndex;
+        EXPECT_TRUE(fake.log == Lines({"settings"})) << "nothing written before the settings";
+        applySettings(shown, drill.settings, fake);
+    };
+
+    startUp(drill);
+
+    EXPECT_EQ(fake.settingsOpenings, 1);
+    EXPECT_EQ(indexWhenShown, 1);
+    EXPECT_EQ(shown.minOperand, "0");
+    EXPECT_EQ(shown.maxOperand, "10");
+    EXPECT_EQ(shown.secondsPerQuestion, "4");
+    EXPECT_TRUE(shown.addSub);
+    EXPECT_FALSE(shown.mulDiv);
+    EXPECT_EQ(shown.questionCount, "10");
+    // The random source was seeded from the clock.
+    EXPECT_GE(drill.random.offset, 100u);
+}
+
+struct StartUpCase {
+    const char* name;
+    // What the pupil does in the settings window.
+    std::function<void(Drill&, FakeMainWindow&)> settings;
+    const char* countBox;
+    std::int32_t questions;  // 0: no drill, the zero message instead
+};
+
+// Rows print as their names in failure messages.
+void PrintTo(const StartUpCase& c, std::ostream* os) { *os << c.name; }
+
+class StartUpWith : public DrillFixture, public ::testing::WithParamInterface<StartUpCase> {};
+
+// The count box is written once, which sets questionCount through its change
+// event, then the first drill is generated from it.
+TEST_P(StartUpWith, WritesTheCountBoxOnceThenGenerates) {
+    const StartUpCase& c = GetParam();
+    fake.onSettings = [&] { c.settings(drill, fake); };
+
+    startUp(drill);
+
+    EXPECT_EQ(fake.textChangesOfCountBox, 1);
+    ASSERT_GE(fake.log.size(), 2u);
+    EXPECT_EQ(fake.log[0], "settings");
+    EXPECT_EQ(fake.log[1], std::string("text Edit3 ") + c.countBox);
+    EXPECT_EQ(drill.settings.questionCount, c.questions);
+    EXPECT_EQ(drill.session.questions.length(), c.questions);
+    if (c.questions > 0) {
+        EXPECT_TRUE(fake.messages.empty());
+        EXPECT_EQ(drill.session.remainingSeconds, c.questions * 4);
+        EXPECT_EQ(fake.timerPeriod, 1000);
+        EXPECT_EQ(fake.utf8(Ctl::Label1), "第1题，共" + std::to_string(c.questions) + "题");
+        EXPECT_EQ(fake.focus, Ctl::Edit2);
+    } else {
+        EXPECT_EQ(fake.log, Lines({"settings", std::string("text Edit3 ") + c.countBox,
+                                   "message 题目数不可为0", "focus Edit3"}));
+        EXPECT_EQ(fake.messages[0].title, "信息：");
+        EXPECT_EQ(fake.utf8(Ctl::Label1), "第1题");
+        EXPECT_EQ(fake.utf8(Ctl::Label4), "题目");
+        EXPECT_EQ(fake.timerPeriod, 0);
+    }
+}
+
+void confirm(Drill& drill, FakeMainWindow& fake, const char* count) {
+    SettingsForm form = fillSettings(drill.settings);
+    form.questionCount = count;
+    applySettings(form, drill.settings, fake);
+}
+
+const StartUpCase kStartUps[] = {
+    {"ConfirmedUnchanged", [](Drill& d, FakeMainWindow& f) { confirm(d, f, "10"); }, "10", 10},
+    {"ConfirmedWithTwenty", [](Drill& d, FakeMainWindow& f) { confirm(d, f, "20"); }, "20", 20},
+    {"ClosedWithoutOk", [](Drill&, FakeMainWindow&) {}, "0", 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Settings, StartUpWith, ::testing::ValuesIn(kStartUps),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// An OK refused for want of a kind has stored the range already.
+TEST_F(StartUp, RangeStoredByARefusedOkOutlivesTheWindow) {
+    fake.onSettings = [&] {
+        SettingsForm form = fillSettings(drill.settings);
+        form.minOperand = "3";
+        form.maxOperand = "7";
+        form.addSub = false;
+        applySettings(form, drill.settings, fake);
+    };
+
+    startUp(drill);
+
+    EXPECT_EQ(drill.settings.minOperand, 3);
+    EXPECT_EQ(drill.settings.maxOperand, 7);
+    EXPECT_EQ(drill.settings.questionKinds, AddSub);
+    EXPECT_EQ(drill.settings.questionCount, 0);
+    ASSERT_EQ(fake.messages.size(), 2u);
+    EXPECT_EQ(fake.messages[0].text, "请选择题目类型");
+    EXPECT_EQ(fake.messages[1].text, "题目数不可为0");
+}
+
+}  // namespace
+}  // namespace numbrio::testing
