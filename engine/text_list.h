@@ -13,7 +13,9 @@ class TextList {
 public:
     void append(std::string_view text) { items_.emplace_back(text); }
     void clear() { items_.clear(); }
-    void reserve(int n) { items_.reserve(static_cast<std::size_t>(n)); }
+    void reserve(int n) {
+        if (n > 0) items_.reserve(static_cast<std::size_t>(n));
+    }
     int length() const { return static_cast<int>(items_.size()); }
     bool holds(int position) const { return position >= 1 && position <= length(); }
     const Text& at(int position) const;

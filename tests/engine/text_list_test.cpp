@@ -52,5 +52,12 @@ TEST(TextList, ReplaceAndClear) {
     EXPECT_EQ(list.at(1), "x");
 }
 
+TEST(TextList, ReservingForACountBelowOneIsHarmless) {
+    TextList list;
+    EXPECT_NO_THROW(list.reserve(-3));
+    EXPECT_NO_THROW(list.reserve(0));
+    EXPECT_EQ(list.length(), 0);
+}
+
 }  // namespace
 }  // namespace numbrio::testing
