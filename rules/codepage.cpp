@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <array>
 #include <cerrno>
 #include <cstddef>
 
@@ -30,25 +31,25 @@ class Converter {
     // Returns false when it stopped at a refused sequence.
     bool convert(std::string_view& in, std::string& out) {
         iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        // Neither direction makes more than three bytes out of one input byte.
-        std::size_t room = in.size() * 3 + 16;
+        // Output goes through a fixed chunk, so that a call costs what it
+        // converts: callers come back after every refused sequence, and room
+        // sized after the whole rest of the input made a text full of such
+        // sequences quadratic.
+        std::array<char, 1024> chunk;
         while (true) {
-            const std::size_t start = out.size();
-            out.resize(start + room);
             char* inPtr = const_cast<char*>(in.data());
             std::size_t inLeft = in.size();
-            char* outPtr = out.data() + start;
-            std::size_t outLeft = room;
+            char* outPtr = chunk.data();
+            std::size_t outLeft = chunk.size();
             const std::size_t rc = iconv(cd_, &inPtr, &inLeft, &outPtr, &outLeft);
             const int err = errno;
-            out.resize(start + (room - outLeft));
+            out.append(chunk.data(), chunk.size() - outLeft);
             in.remove_prefix(in.size() - inLeft);
             if (rc != static_cast<std::size_t>(-1)) return true;
             if (err != E2BIG) {
                 iconv(cd_, nullptr, nullptr, nullptr, nullptr);
                 return false;
             }
-            room *= 2;
         }
     }
 
@@ -117,19 +118,40 @@ std::size_t heldBackLength(std::string_view s, std::size_t i) {
     return 0;
 }
 
+// iconv decodes far ahead of a character that GBK cannot hold and then decodes
+// that stretch again to find it, so each such character costs up to thousands
+// of the characters after it. It therefore gets the text in short slices, cut
+// where utf8Length cuts, so that a slice never splits a sequence.
+constexpr std::size_t kSliceBytes = 256;
+
+std::size_t sliceLength(std::string_view utf8) {
+    std::size_t n = 0;
+    while (n < utf8.size()) {
+        const int len = utf8Length(utf8.substr(n));
+        const auto step = static_cast<std::size_t>(len < 0 ? -len : len);
+        if (n > 0 && n + step > kSliceBytes) break;
+        n += step;
+    }
+    return n;
+}
+
 // Converts UTF-8 that holds none of the characters heldBackLength finds.
 void appendGbk(std::string_view utf8, Text& out) {
     Converter& converter = toGbk();
     while (!utf8.empty()) {
-        if (!converter.ok() || !converter.convert(utf8, out)) {
-            if (utf8.empty()) break;
-            const int len = utf8Length(utf8);
-            if (!converter.ok() && len == 1) {
-                out += utf8[0];
-            } else {
-                out += '?';
+        std::string_view slice = utf8.substr(0, sliceLength(utf8));
+        utf8.remove_prefix(slice.size());
+        while (!slice.empty()) {
+            if (!converter.ok() || !converter.convert(slice, out)) {
+                if (slice.empty()) break;
+                const int len = utf8Length(slice);
+                if (!converter.ok() && len == 1) {
+                    out += slice[0];
+                } else {
+                    out += '?';
+                }
+                slice.remove_prefix(static_cast<std::size_t>(len < 0 ? -len : len));
             }
-            utf8.remove_prefix(static_cast<std::size_t>(len < 0 ? -len : len));
         }
     }
 }

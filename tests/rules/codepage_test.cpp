@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <random>
 #include <string>
+#include <string_view>
 
 namespace numbrio {
 namespace {
@@ -224,6 +226,42 @@ TEST(CodePageTables, LongTextRoundTrips) {
     for (int i = 0; i < 50000; ++i) utf8 += (i % 7 == 0) ? "x" : "题";
     EXPECT_EQ(gbkToUtf8(utf8ToGbk(utf8)), utf8);
 }
+
+// --- long texts that do not convert ------------------------------------------
+
+// Every read of an edit box converts its whole text, pasted text included, so a
+// long run of what does not convert must cost a moment, not seconds.
+struct LongRow {
+    const char* name;
+    std::string unit;  // repeated to fill the text
+    int repeats;
+    std::string (*convert)(std::string_view);
+    std::string convertedUnit;
+};
+
+class LongUnconvertibleText : public testing::TestWithParam<LongRow> {};
+
+TEST_P(LongUnconvertibleText, ConvertsWithinASecond) {
+    const LongRow& row = GetParam();
+    std::string text;
+    std::string expected;
+    for (int i = 0; i < row.repeats; ++i) {
+        text += row.unit;
+        expected += row.convertedUnit;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const std::string converted = row.convert(text);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(converted, expected);
+    EXPECT_LT(took.count(), 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, LongUnconvertibleText,
+    testing::Values(LongRow{"EmojiToGbk", "\xF0\x9F\x98\x80", 200000, utf8ToGbk, "?"},
+                    LongRow{"BrokenUtf8ToGbk", "\xFF", 800000, utf8ToGbk, "?"},
+                    LongRow{"UnassignedGbkToUtf8", "\xA2\xE3", 500000, gbkToUtf8, kReplacement}),
+    rowName<LongRow>);
 
 // --- arbitrary bytes ---------------------------------------------------------
 
