@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "rules/codepage.h"
+#include "ui/main_window.h"
 #include "ui/report_window.h"
 #include "ui_test_support.h"
 
@@ -192,6 +193,7 @@ TEST(ReportWindow, EveryWayOfClosingEndsTheReport) {
         bool stillOpen = false;
         whenModalOpens([&](QWidget* modal) {
             EXPECT_EQ(modal, &window);
+            EXPECT_TRUE(testing::openedCentred(*modal));
             // Enter clicks nothing, not even the focused OK button.
             ASSERT_EQ(modal->focusWidget(), control(modal, "按钮1"));
             QTest::keyClick(modal->focusWidget(), Qt::Key_Return);
@@ -203,6 +205,39 @@ TEST(ReportWindow, EveryWayOfClosingEndsTheReport) {
         EXPECT_TRUE(stillOpen);
         EXPECT_FALSE(window.isVisible());
     }
+}
+
+// A report after one with nothing done shows its figures again: the window
+// is built anew from its design at every opening.
+TEST(ReportWindow, EveryOpeningStartsFromTheDesign) {
+    MainWindow w;
+    ReportContent nothing;
+    nothing.nothingDone = true;
+    nothing.verdictColour = Rgb{0, 0, 255};
+    QStringList shownFirst, shownThen;
+    QColor verdictThen;
+    auto visibleLabels = [](QWidget* report) {
+        QStringList shown;
+        for (const QLabel* label : report->findChildren<QLabel*>()) {
+            if (label->isVisible()) shown << label->objectName();
+        }
+        shown.sort();
+        return shown;
+    };
+    whenModalOpens([&](QWidget* report) {
+        shownFirst = visibleLabels(report);
+        testing::clickButton(report, QStringLiteral("确定"));
+    });
+    w.openReport(nothing);
+    whenModalOpens([&](QWidget* report) {
+        shownThen = visibleLabels(report);
+        verdictThen = textColour(control(report, "标签7"));
+        testing::clickButton(report, QStringLiteral("确定"));
+    });
+    w.openReport(distinctReport());
+    EXPECT_EQ(shownFirst, QStringList({QStringLiteral("标签7")}));
+    EXPECT_EQ(shownThen.size(), 9);
+    EXPECT_EQ(verdictThen, QColor(255, 0, 0));
 }
 
 }  // namespace

@@ -8,7 +8,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QScreen>
 #include <QTimer>
+
+#include "ui/window_frame.h"
 
 namespace numbrio::testing {
 
@@ -67,6 +70,15 @@ void showActive(QWidget& window) {
     window.show();
     window.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window)) << window.objectName().toStdString();
+}
+
+bool openedCentred(const QWidget& window) {
+    const QRect area = window.screen()->availableGeometry();
+    const QSize outer = window.size() + QSize(kFrameWidth, kFrameHeight);
+    const QPoint expected = area.topLeft() + QPoint((area.width() - outer.width()) / 2,
+                                                    (area.height() - outer.height()) / 2);
+    EXPECT_EQ(window.pos(), expected) << window.objectName().toStdString();
+    return window.pos() == expected;
 }
 
 void retype(QWidget* edit, const QString& text) {

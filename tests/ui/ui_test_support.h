@@ -40,6 +40,10 @@ void typeText(QWidget* widget, const QString& text);
 // changes and window shortcuts behave as for a pupil.
 void showActive(QWidget& window);
 
+// Whether a window's outer rectangle (its client area and the fixed frame
+// allowance) is centred on the screen's available area.
+bool openedCentred(const QWidget& window);
+
 // The child of a window with the given design name (its object name).
 template <class T = QWidget>
 T* control(const QWidget* window, const char* designName) {

@@ -1,0 +1,561 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <set>
+
+#include "engine/generation.h"
+#include "engine/grading.h"
+#include "engine/startup.h"
+#include "ui/main_window.h"
+#include "ui/number_edit.h"
+#include "ui/text_bridge.h"
+#include "ui_test_support.h"
+
+namespace numbrio {
+namespace {
+
+using testing::answerMessage;
+using testing::clickButton;
+using testing::control;
+using testing::describeMessage;
+using testing::NoModalWatchdog;
+using testing::retype;
+using testing::SeenMessage;
+using testing::showActive;
+using testing::textColour;
+using testing::typeText;
+using testing::whenModalOpens;
+
+QString at(const TextList& list, int i) { return toQString(list.at(i)); }
+
+// A main window with the settings start-up leaves, before any drill.
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { d.settings = {0, 10, AddSub, 4, 0}; }
+
+    template <class T = QWidget>
+    T* get(const char* name) {
+        return control<T>(&w, name);
+    }
+    NumberEdit* answerBox() { return get<NumberEdit>("编辑框2"); }
+    NumberEdit* countBox() { return get<NumberEdit>("编辑框3"); }
+    QPushButton* button(const char* name) { return get<QPushButton>(name); }
+    QString caption(const char* name) {
+        if (auto* label = qobject_cast<QLabel*>(get(name))) return label->text();
+        return button(name)->text();
+    }
+    void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+
+    // A drill of `count` questions, generated as the generate button does.
+    void generate(int count) {
+        countBox()->writeText(QString::number(count));
+        generateDrill(d);
+        ASSERT_EQ(d.session.questions.length(), count);
+    }
+    // Types an answer and presses Enter in the answer box.
+    void answer(const QString& text) {
+        typeText(answerBox(), text);
+        QTest::keyClick(answerBox(), Qt::Key_Return);
+    }
+    void answerAllRight() {
+        for (int i = 1; i <= d.session.questions.length(); ++i) {
+            answer(at(d.session.correctAnswers, i));
+        }
+    }
+
+    MainWindow w;
+    Drill& d = w.drill();
+};
+
+TEST_F(MainWindowTest, ControlsSitWhereTheDesignPutsThem) {
+    EXPECT_EQ(w.windowTitle(), "Numbrio");
+    EXPECT_EQ(w.size(), QSize(442, 210));
+    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+    EXPECT_TRUE(w.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(w.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+
+    struct Row {
+        const char* name;
+        QRect place;
+        QString text;
+        const char* family;  // nullptr: the interface font
+        int pixels;
+        bool bold;
+        QString accessibleName;
+    };
+    const Row rows[] = {
+        {"标签1", {16, 8, 216, 24}, QStringLiteral("第1题"), "宋体", 19, false, ""},
+        {"标签3", {256, 6, 64, 24}, QStringLiteral("出题数"), "宋体", 19, false, ""},
+        {"编辑框3", {328, 6, 40, 24}, "10", nullptr, 0, false, QStringLiteral("出题数")},
+        {"按钮4", {382, 2, 56, 32}, QStringLiteral("出题"), nullptr, 0, false, ""},
+        {"标签4", {32, 40, 376, 40}, QStringLiteral("题目"), "Arial", 35, true, ""},
+        {"标签2", {98, 97, 48, 24}, QStringLiteral("答案："), "宋体", 19, false, ""},
+        {"编辑框2", {162, 89, 104, 40}, "", "Arial", 19, false, QStringLiteral("答案")},
+        {"按钮6", {306, 89, 56, 40}, QStringLiteral("答题"), nullptr, 0, false, ""},
+        {"标签5", {9, 134, 223, 24}, QStringLiteral("剩余时间:00秒"), "宋体", 19, false, ""},
+        {"按钮1", {16, 168, 80, 32}, QStringLiteral("上一题"), nullptr, 0, false, ""},
+        {"按钮2", {120, 168, 80, 32}, QStringLiteral("下一题"), nullptr, 0, false, ""},
+        {"按钮3", {272, 168, 72, 32}, QStringLiteral("交卷"), nullptr, 0, false, ""},
+        {"按钮5", {368, 168, 56, 32}, QStringLiteral("列出错题"), nullptr, 0, false, ""},
+        {"分组框1", {16, 216, 408, 184}, QStringLiteral("错误题目"), nullptr, 0, false, ""},
+        {"编辑框1", {8, 16, 392, 160}, "", nullptr, 0, false, QStringLiteral("错误题目")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QWidget* widget = get(row.name);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->geometry(), row.place);
+        EXPECT_TRUE(widget->isVisibleTo(&w));
+        EXPECT_TRUE(widget->isEnabled());
+        EXPECT_EQ(widget->accessibleName(), row.accessibleName);
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(widget)) text = label->text();
+        if (auto* pushButton = qobject_cast<QPushButton*>(widget)) text = pushButton->text();
+        if (auto* line = qobject_cast<QLineEdit*>(widget)) text = line->text();
+        if (auto* group = qobject_cast<QGroupBox*>(widget)) text = group->title();
+        if (auto* list = qobject_cast<QPlainTextEdit*>(widget)) text = list->toPlainText();
+        EXPECT_EQ(text, row.text);
+        if (row.family != nullptr) {
+            EXPECT_EQ(widget->font().family(), QString::fromUtf8(row.family));
+            EXPECT_EQ(widget->font().pixelSize(), row.pixels);
+            EXPECT_EQ(widget->font().bold(), row.bold);
+        } else {
+            EXPECT_EQ(widget->font(), QApplication::font());
+        }
+        if (qobject_cast<QLabel*>(widget) != nullptr) {
+            EXPECT_EQ(textColour(widget), QColor(Qt::black));
+        }
+    }
+    EXPECT_EQ(get("编辑框1")->parentWidget(), get("分组框1"));
+    EXPECT_TRUE(get<QPlainTextEdit>("编辑框1")->isReadOnly());
+    EXPECT_EQ(get<QLabel>("标签4")->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(get("标签4")->palette().color(QPalette::Window), QColor(Qt::white));
+    for (const char* name : {"按钮1", "按钮2", "按钮3", "按钮4", "按钮5", "按钮6"}) {
+        EXPECT_FALSE(button(name)->isDefault()) << name;
+    }
+}
+
+// Only the height changes; the wrong-answer list starts just below the
+// client area of the normal height.
+TEST_F(MainWindowTest, HeightSwitchesTheWrongListInAndOutOfSight) {
+    const QRect group = get("分组框1")->geometry();
+    w.setWindowHeight(440);
+    EXPECT_EQ(w.size(), QSize(442, 410));
+    EXPECT_TRUE(w.rect().contains(group));
+    w.setWindowHeight(240);
+    EXPECT_EQ(w.size(), QSize(442, 210));
+    EXPECT_GE(group.top(), w.height());
+}
+
+TEST_F(MainWindowTest, TabReachesTheWrongListOnlyWhileItIsInSight) {
+    showActive(w);
+    auto focusChain = [this] {
+        QStringList visited;
+        answerBox()->setFocus();
+        for (int i = 0; i < 12; ++i) {
+            visited << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        return visited;
+    };
+    const QStringList atNormalHeight = focusChain();
+    EXPECT_FALSE(atNormalHeight.contains(QStringLiteral("编辑框1"))) << atNormalHeight.join(' ').toStdString();
+    for (const char* name : {"编辑框2", "按钮6", "按钮1", "按钮2", "按钮3", "按钮5", "编辑框3", "按钮4"}) {
+        EXPECT_TRUE(atNormalHeight.contains(QString::fromUtf8(name))) << name;
+    }
+    w.setWindowHeight(440);
+    EXPECT_TRUE(focusChain().contains(QStringLiteral("编辑框1")));
+}
+
+TEST_F(MainWindowTest, CountBoxFiltersTidiesAndSetsTheCount) {
+    struct Case {
+        const char* name;
+        QString typed;  // pasted when `paste` is set
+        bool paste;
+        bool leave;     // Tab away afterwards
+        QString shown;
+        std::int32_t count;
+    };
+    const Case cases[] = {
+        {"letter rejected", "12a", false, false, "12", 12},
+        {"zero emptied on leaving", "0", false, true, "", 0},
+        {"leading zeros on leaving", "007", false, true, "7", 7},
+        {"lone minus emptied on leaving", "-", false, true, "", 0},
+        {"negative kept", "-3", false, true, "-3", -3},
+        {"pasted beyond the range", "99999999999", true, true, "2147483647", 2147483647},
+    };
+    showActive(w);
+    NoModalWatchdog noBox;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.paste) {
+            countBox()->setFocus();
+            countBox()->selectAll();
+            QApplication::clipboard()->setText(c.typed);
+            QTest::keyClick(countBox(), Qt::Key_V, Qt::ControlModifier);
+        } else {
+            retype(countBox(), c.typed);
+        }
+        if (c.leave) QTest::keyClick(countBox(), Qt::Key_Tab);
+        EXPECT_EQ(countBox()->text(), c.shown);
+        EXPECT_EQ(d.settings.questionCount, c.count);
+    }
+}
+
+// Start-up relies on this: writing the count it already shows still sets
+// the count from the box.
+TEST_F(MainWindowTest, WritingTheSameCountStillSetsTheCount) {
+    d.settings.questionCount = 3;
+    ASSERT_EQ(countBox()->text(), "10");
+    w.setText(Ctl::Edit3, "10");
+    EXPECT_EQ(d.settings.questionCount, 10);
+}
+
+TEST_F(MainWindowTest, AnswerBoxFiltersButNeverTidies) {
+    showActive(w);
+    retype(answerBox(), QStringLiteral("0a07。"));
+    QTest::keyClick(answerBox(), Qt::Key_Tab);
+    EXPECT_EQ(answerBox()->text(), "007");
+}
+
+struct EnterCase {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+class MainWindowEnter : public MainWindowTest, public ::testing::WithParamInterface<EnterCase> {};
+
+TEST_P(MainWindowEnter, SubmitsTheAnswer) {
+    const EnterCase& c = GetParam();
+    NoModalWatchdog noBox;
+    generate(3);
+    typeText(answerBox(), "5");
+    QTest::keyClick(answerBox(), c.key, c.modifiers);
+    EXPECT_EQ(at(d.session.userAnswers, 1), "5");
+    EXPECT_EQ(d.session.answeredCount, 1);
+    EXPECT_EQ(d.session.currentIndex, 2);
+    EXPECT_EQ(caption("标签1"), QStringLiteral("第2题，共3题"));
+    EXPECT_EQ(caption("标签4"), at(d.session.questions, 2));
+    EXPECT_EQ(answerBox()->text(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, MainWindowEnter,
+    ::testing::Values(EnterCase{"Return", Qt::Key_Return, Qt::NoModifier},
+                      EnterCase{"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier},
+                      EnterCase{"ShiftReturn", Qt::Key_Return, Qt::ShiftModifier},
+                      EnterCase{"CtrlReturn", Qt::Key_Return, Qt::ControlModifier},
+                      EnterCase{"AltReturn", Qt::Key_Return, Qt::AltModifier}),
+    [](const ::testing::TestParamInfo<EnterCase>& info) { return info.param.name; });
+
+TEST_F(MainWindowTest, EscapeClosesTheWindowDuringADrill) {
+    for (const char* focused : {"编辑框2", "编辑框3", "按钮6", "按钮4"}) {
+        SCOPED_TRACE(focused);
+        generate(3);
+        showActive(w);
+        get(focused)->setFocus();
+        ASSERT_TRUE(w.countdownTimer().isActive());
+        QTest::keyClick(get(focused), Qt::Key_Escape);
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_FALSE(w.countdownTimer().isActive());
+    }
+}
+
+// A rewrite of the running period keeps the countdown's rhythm.
+TEST_F(MainWindowTest, TimerPeriodRewriteKeepsTheRhythm) {
+    QTimer& timer = w.countdownTimer();
+    w.setTimerPeriod(1000);
+    ASSERT_TRUE(timer.isActive());
+    EXPECT_EQ(timer.interval(), 1000);
+    QTest::qWait(150);
+    w.setTimerPeriod(1000);
+    EXPECT_LE(timer.remainingTime(), 900);
+    w.setTimerPeriod(0);
+    EXPECT_FALSE(timer.isActive());
+}
+
+TEST_F(MainWindowTest, RightPressOnGenerateOpensTheSettingsMenu) {
+    countBox()->writeText("10");
+    showActive(w);
+    NoModalWatchdog noBox;
+    const QPoint pressed(10, 12);
+    QTest::mousePress(button("按钮4"), Qt::RightButton, {}, pressed);
+    QMenu& menu = w.settingsMenu();
+    ASSERT_TRUE(menu.isVisible());
+    EXPECT_EQ(menu.pos(), button("按钮4")->mapToGlobal(pressed) + QPoint(3, 3));
+    ASSERT_EQ(menu.actions().size(), 1);
+    const QAction* item = menu.actions().first();
+    EXPECT_EQ(item->text(), QStringLiteral("设置"));
+    EXPECT_TRUE(item->isVisible() && item->isEnabled() && !item->isCheckable());
+    EXPECT_EQ(d.session.questions.length(), 0) << "the press generated a drill";
+    menu.close();
+
+    // A left click generates as usual and shows no menu.
+    QTest::mouseClick(button("按钮4"), Qt::LeftButton);
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_EQ(d.session.questions.length(), 10);
+}
+
+// During a running drill the settings open modally, the countdown goes on,
+// and the drill keeps its questions and the count box its text.
+TEST_F(MainWindowTest, ChoosingSettingsFromTheMenuChangesOnlyTheSettings) {
+    for (const Qt::MouseButton chooser : {Qt::LeftButton, Qt::RightButton}) {
+        SCOPED_TRACE(chooser == Qt::LeftButton ? "left" : "right");
+        generate(4);
+        showActive(w);
+        const QString firstQuestion = caption("标签4");
+        const std::int32_t remaining = d.session.remainingSeconds;
+        QTest::mousePress(button("按钮4"), Qt::RightButton, {}, QPoint(5, 5));
+        QMenu& menu = w.settingsMenu();
+        ASSERT_TRUE(menu.isVisible());
+        bool countdownRan = false;
+        whenModalOpens([&](QWidget* settings) {
+            EXPECT_EQ(settings->objectName(), "SettingsWindow");
+            EXPECT_NE(settings->windowModality(), Qt::NonModal);
+            countdownRan = w.countdownTimer().isActive();
+            retype(control(settings, "编辑框3"), "20");
+            retype(control(settings, "编辑框1"), "50");
+            clickButton(settings, QStringLiteral("确定"));
+        });
+        const QRect item = menu.actionGeometry(menu.actions().first());
+        QTest::mouseClick(&menu, chooser, {}, item.center());
+        EXPECT_TRUE(countdownRan);
+        EXPECT_TRUE(w.countdownTimer().isActive());
+        EXPECT_EQ(d.settings.questionCount, 20);
+        EXPECT_EQ(d.settings.minOperand, 50);
+        EXPECT_EQ(countBox()->text(), "4");
+        EXPECT_EQ(d.session.questions.length(), 4);
+        EXPECT_EQ(caption("标签4"), firstQuestion);
+        EXPECT_LE(d.session.remainingSeconds, remaining);
+        d.settings.minOperand = 0;
+    }
+}
+
+TEST_F(MainWindowTest, StartUpWithTheSettingsConfirmedRunsADrillOfTen) {
+    d.settings = {};
+    bool mainHidden = false;
+    bool centred = false;
+    whenModalOpens([&](QWidget* settings) {
+        mainHidden = !w.isVisible();
+        centred = testing::openedCentred(*settings);
+        clickButton(settings, QStringLiteral("确定"));
+    });
+    startUp(d);
+    EXPECT_TRUE(mainHidden);
+    EXPECT_TRUE(centred);
+    EXPECT_EQ(d.settings.questionCount, 10);
+    EXPECT_EQ(countBox()->text(), "10");
+    EXPECT_EQ(d.session.questions.length(), 10);
+    EXPECT_EQ(d.session.remainingSeconds, 40);
+    EXPECT_TRUE(w.countdownTimer().isActive());
+    EXPECT_EQ(w.countdownTimer().interval(), 1000);
+    EXPECT_EQ(caption("标签1"), QStringLiteral("第1题，共10题"));
+    EXPECT_EQ(caption("标签4"), at(d.session.questions, 1));
+    EXPECT_EQ(w.focusWidget(), answerBox());
+}
+
+TEST_F(MainWindowTest, StartUpWithTheSettingsClosedShowsTheZeroCountMessage) {
+    struct Case {
+        const char* name;
+        std::function<void(QWidget*)> close;
+    };
+    const Case cases[] = {
+        {"Escape", [](QWidget* s) { QTest::keyClick(s->focusWidget(), Qt::Key_Escape); }},
+        {"close box", [](QWidget* s) { s->close(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MainWindow fresh;
+        SeenMessage seen;
+        whenModalOpens([&](QWidget* settings) {
+            answerMessage(QStringLiteral("确定"), &seen);
+            c.close(settings);
+        });
+        startUp(fresh.drill());
+        EXPECT_EQ(seen.text, QStringLiteral("题目数不可为0"));
+        EXPECT_EQ(seen.title, QStringLiteral("信息："));
+        EXPECT_FALSE(fresh.isVisible());
+        EXPECT_EQ(fresh.drill().settings.questionCount, 0);
+        EXPECT_EQ(control<QLineEdit>(&fresh, "编辑框3")->text(), "0");
+        EXPECT_EQ(control<QLabel>(&fresh, "标签1")->text(), QStringLiteral("第1题"));
+        EXPECT_EQ(control<QLabel>(&fresh, "标签4")->text(), QStringLiteral("题目"));
+        EXPECT_EQ(fresh.focusWidget(), control(&fresh, "编辑框3"));
+        EXPECT_FALSE(fresh.countdownTimer().isActive());
+    }
+}
+
+TEST_F(MainWindowTest, RefusalsAndDeclinesLeaveTheDrillRunning) {
+    struct Case {
+        const char* name;
+        int answered;        // answered right before the action
+        const char* action;  // the button clicked, or nullptr for Enter in the answer box
+        QString message;
+        QString title;
+        QString reply;  // the button clicked, or empty for Escape
+    };
+    const Case cases[] = {
+        {"empty answer", 0, nullptr, QStringLiteral("请输入答案"), " ", QStringLiteral("确定")},
+        {"answers missing", 1, "按钮3", QStringLiteral("你还有2题没做，不可以交卷！"),
+         QStringLiteral("信息："), QStringLiteral("确定")},
+        {"hand-in declined", 3, "按钮3", QStringLiteral("你确认交卷吗？"), QStringLiteral("信息："),
+         QStringLiteral("否")},
+        {"hand-in escaped", 3, "按钮3", QStringLiteral("你确认交卷吗？"), QStringLiteral("信息："),
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        generate(3);
+        for (int i = 1; i <= c.answered; ++i) answer(at(d.session.correctAnswers, i));
+        const std::int32_t index = d.session.currentIndex;
+        SeenMessage seen;
+        whenModalOpens([&seen, reply = c.reply](QWidget* box) {
+            seen = describeMessage(box);
+            if (reply.isEmpty()) {
+                QTest::keyClick(box, Qt::Key_Escape);
+            } else {
+                clickButton(box, reply);
+            }
+        });
+        if (c.action != nullptr) {
+            click(c.action);
+        } else {
+            QTest::keyClick(answerBox(), Qt::Key_Return);
+        }
+        EXPECT_EQ(seen.text, c.message);
+        EXPECT_EQ(seen.title, c.title);
+        EXPECT_EQ(d.gradings, 0u);
+        EXPECT_EQ(d.session.answeredCount, c.answered);
+        EXPECT_EQ(d.session.currentIndex, index);
+        EXPECT_TRUE(w.countdownTimer().isActive());
+        EXPECT_TRUE(button("按钮3")->isEnabled());
+        EXPECT_FALSE(button("按钮5")->isEnabled());
+    }
+}
+
+// The timer drives the countdown: the last seconds in red, then the time-out
+// message, the label reset and hidden, and the report without a question.
+TEST_F(MainWindowTest, TimeOutHandsInThroughTheRealWindows) {
+    generate(3);
+    answer(at(d.session.correctAnswers, 1));
+    d.session.remainingSeconds = 2;
+    w.countdownTimer().setInterval(50);  // the countdown's rhythm, faster
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return caption("标签5") == QStringLiteral("剩余时间：1秒"); }));
+    EXPECT_EQ(textColour(get("标签5")), QColor(255, 0, 0));
+    EXPECT_TRUE(get("标签5")->isVisibleTo(&w));
+
+    SeenMessage timeUp;
+    QStringList figures;
+    QColor verdictColour;
+    bool labelReset = false;
+    whenModalOpens([&](QWidget* box) {
+        timeUp = describeMessage(box);
+        whenModalOpens([&](QWidget* report) {
+            labelReset = !get("标签5")->isVisibleTo(&w) && textColour(get("标签5")) == Qt::black;
+            for (const char* name : {"标签2", "标签9", "标签3", "标签4", "标签5", "标签8", "标签6", "标签7"}) {
+                figures << control<QLabel>(report, name)->text();
+            }
+            verdictColour = textColour(control(report, "标签7"));
+            clickButton(report, QStringLiteral("确定"));
+        });
+        clickButton(box, QStringLiteral("确定"));
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d.gradings == 1; }, 3000));
+    EXPECT_EQ(timeUp.text, QStringLiteral("时间到了！\n自动交卷！"));
+    EXPECT_TRUE(labelReset);
+    EXPECT_EQ(figures, QStringList({"3", "1", "1", "2", "12", "12", "33.3",
+                                    QStringLiteral("太差了，你应该感到羞耻！")}));
+    EXPECT_EQ(verdictColour, QColor(128, 0, 0));
+    EXPECT_FALSE(w.countdownTimer().isActive());
+}
+
+// From start-up to the wrong-answer list, through the windows a pupil sees.
+TEST(MainWindowEndToEnd, DrillHandInReportAndWrongList) {
+    MainWindow w;
+    Drill& d = w.drill();
+    whenModalOpens([](QWidget* settings) { clickButton(settings, QStringLiteral("确定")); });
+    startUp(d);
+    showActive(w);
+    ASSERT_EQ(d.session.questions.length(), 10);
+
+    auto* answerBox = control<NumberEdit>(&w, "编辑框2");
+    const std::set<int> wrong = {2, 5, 9};
+    QString wrongList;
+    for (int i = 1; i <= 10; ++i) {
+        const QString question = at(d.session.questions, i);
+        const QString right = at(d.session.correctAnswers, i);
+        EXPECT_EQ(control<QLabel>(&w, "标签4")->text(), question);
+        const QString given = wrong.count(i) ? right + "1" : right;
+        typeText(answerBox, given);
+        QTest::keyClick(answerBox, Qt::Key_Return);
+        if (wrong.count(i)) {
+            wrongList += question + "=" + right + QStringLiteral("    你的答案") + given + "\n";
+        }
+    }
+    EXPECT_EQ(d.session.answeredCount, 10);
+    EXPECT_EQ(control<QPushButton>(&w, "按钮6")->text(), QStringLiteral("修改"));
+
+    SeenMessage confirmation;
+    QStringList figures;
+    std::int32_t remaining = -1;
+    bool gradedState = false;
+    whenModalOpens([&](QWidget* box) {
+        confirmation = describeMessage(box);
+        whenModalOpens([&](QWidget* report) {
+            EXPECT_EQ(report->objectName(), "ReportWindow");
+            remaining = d.session.remainingSeconds;
+            gradedState = !w.countdownTimer().isActive() &&
+                          !control(&w, "按钮3")->isEnabled() && control(&w, "按钮5")->isEnabled();
+            for (const char* name : {"标签2", "标签9", "标签3", "标签4", "标签5", "标签8", "标签6", "标签7"}) {
+                figures << control<QLabel>(report, name)->text();
+            }
+            QTest::keyClick(report->focusWidget(), Qt::Key_Escape);
+        });
+        clickButton(box, QStringLiteral("是"));
+    });
+    QTest::mouseClick(control(&w, "按钮3"), Qt::LeftButton);
+    EXPECT_EQ(confirmation.text, QStringLiteral("你确认交卷吗？"));
+    EXPECT_EQ(confirmation.buttons, QStringList({QStringLiteral("是"), QStringLiteral("否")}));
+    EXPECT_TRUE(gradedState);
+    const int used = 40 - remaining;
+    EXPECT_EQ(figures, QStringList({"10", "10", "7", "3", QString::number(used),
+                                    QString::number(used / 10.0), "70",
+                                    QStringLiteral("你才开始学习，不要气馁，加油！")}));
+
+    auto* listButton = control<QPushButton>(&w, "按钮5");
+    auto* list = control<QPlainTextEdit>(&w, "编辑框1");
+    QTest::mouseClick(listButton, Qt::LeftButton);
+    EXPECT_EQ(w.size(), QSize(442, 410));
+    EXPECT_EQ(listButton->text(), QStringLiteral("关闭错题"));
+    EXPECT_EQ(list->toPlainText(), wrongList);
+    EXPECT_TRUE(list->isVisible());
+
+    QTest::mouseClick(listButton, Qt::LeftButton);
+    EXPECT_EQ(w.size(), QSize(442, 210));
+    EXPECT_EQ(listButton->text(), QStringLiteral("列出错题"));
+    EXPECT_EQ(list->toPlainText(), wrongList);
+
+    // A new drill closes the list and takes the button away until it is graded.
+    QTest::mouseClick(listButton, Qt::LeftButton);
+    ASSERT_EQ(w.size(), QSize(442, 410));
+    QTest::mouseClick(control(&w, "按钮4"), Qt::LeftButton);
+    EXPECT_EQ(w.size(), QSize(442, 210));
+    EXPECT_EQ(listButton->text(), QStringLiteral("列出错题"));
+    EXPECT_FALSE(listButton->isEnabled());
+    EXPECT_EQ(d.session.answeredCount, 0);
+    // Nothing activates the window again after the report without a window
+    // manager; the focus returns to the window's own focus widget.
+    EXPECT_EQ(w.focusWidget(), answerBox);
+}
+
+}  // namespace
+}  // namespace numbrio
