@@ -22,6 +22,9 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     defaultHandler = qInstallMessageHandler(quietHandler);
+    // Offscreen unless told otherwise, also when CTest lists the tests
+    // (it does not pass the tests' environment to the listing).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     numbrio::installFonts();
