@@ -36,8 +36,8 @@ void NumberEdit::keyPressEvent(QKeyEvent* event) {
     // some platforms put its letter rather than a control character into the
     // event, so it must pass whatever its text says.
     const Qt::KeyboardModifiers modifiers = event->modifiers();
-    const bool shortcut = modifiers == Qt::ControlModifier ||
-                          modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
+    const bool shortcut =
+        modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
     if (!shortcut && !typedTextAccepted(event->text())) {
         event->accept();
         return;

@@ -1,3 +1,5 @@
+#include "ui/main_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -14,7 +16,6 @@
 #include "engine/generation.h"
 #include "engine/grading.h"
 #include "engine/startup.h"
-#include "ui/main_window.h"
 #include "ui/number_edit.h"
 #include "ui/text_bridge.h"
 #include "ui_test_support.h"
@@ -38,7 +39,7 @@ QString at(const TextList& list, int i) { return toQString(list.at(i)); }
 
 // A main window with the settings start-up leaves, before any drill.
 class MainWindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { d.settings = {0, 10, AddSub, 4, 0}; }
 
     template <class T = QWidget>
@@ -167,8 +168,10 @@ TEST_F(MainWindowTest, TabReachesTheWrongListOnlyWhileItIsInSight) {
         return visited;
     };
     const QStringList atNormalHeight = focusChain();
-    EXPECT_FALSE(atNormalHeight.contains(QStringLiteral("编辑框1"))) << atNormalHeight.join(' ').toStdString();
-    for (const char* name : {"编辑框2", "按钮6", "按钮1", "按钮2", "按钮3", "按钮5", "编辑框3", "按钮4"}) {
+    EXPECT_FALSE(atNormalHeight.contains(QStringLiteral("编辑框1")))
+        << atNormalHeight.join(' ').toStdString();
+    for (const char* name :
+         {"编辑框2", "按钮6", "按钮1", "按钮2", "按钮3", "按钮5", "编辑框3", "按钮4"}) {
         EXPECT_TRUE(atNormalHeight.contains(QString::fromUtf8(name))) << name;
     }
     w.setWindowHeight(440);
@@ -180,7 +183,7 @@ TEST_F(MainWindowTest, CountBoxFiltersTidiesAndSetsTheCount) {
         const char* name;
         QString typed;  // pasted when `paste` is set
         bool paste;
-        bool leave;     // Tab away afterwards
+        bool leave;  // Tab away afterwards
         QString shown;
         std::int32_t count;
     };
@@ -287,10 +290,15 @@ TEST_F(MainWindowTest, RightPressOnGenerateOpensTheSettingsMenu) {
     countBox()->writeText("10");
     showActive(w);
     NoModalWatchdog noBox;
+    // Through the window, as the platform delivers it: the press, the
+    // context-menu event that follows it, and the release.
     const QPoint pressed(10, 12);
-    QTest::mousePress(button("按钮4"), Qt::RightButton, {}, pressed);
+    const QPoint inWindow = button("按钮4")->mapTo(&w, pressed);
+    QTest::mousePress(w.windowHandle(), Qt::RightButton, {}, inWindow);
     QMenu& menu = w.settingsMenu();
     ASSERT_TRUE(menu.isVisible());
+    QTest::mouseRelease(w.windowHandle(), Qt::RightButton, {}, inWindow);
+    EXPECT_TRUE(menu.isVisible()) << "the release dismissed the menu";
     EXPECT_EQ(menu.pos(), button("按钮4")->mapToGlobal(pressed) + QPoint(3, 3));
     ASSERT_EQ(menu.actions().size(), 1);
     const QAction* item = menu.actions().first();
@@ -449,7 +457,8 @@ TEST_F(MainWindowTest, TimeOutHandsInThroughTheRealWindows) {
     d.session.remainingSeconds = 2;
     w.countdownTimer().setInterval(50);  // the countdown's rhythm, faster
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return caption("标签5") == QStringLiteral("剩余时间：1秒"); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return caption("标签5") == QStringLiteral("剩余时间：1秒"); }));
     EXPECT_EQ(textColour(get("标签5")), QColor(255, 0, 0));
     EXPECT_TRUE(get("标签5")->isVisibleTo(&w));
 
@@ -461,7 +470,8 @@ TEST_F(MainWindowTest, TimeOutHandsInThroughTheRealWindows) {
         timeUp = describeMessage(box);
         whenModalOpens([&](QWidget* report) {
             labelReset = !get("标签5")->isVisibleTo(&w) && textColour(get("标签5")) == Qt::black;
-            for (const char* name : {"标签2", "标签9", "标签3", "标签4", "标签5", "标签8", "标签6", "标签7"}) {
+            for (const char* name :
+                 {"标签2", "标签9", "标签3", "标签4", "标签5", "标签8", "标签6", "标签7"}) {
                 figures << control<QLabel>(report, name)->text();
             }
             verdictColour = textColour(control(report, "标签7"));
@@ -513,9 +523,10 @@ TEST(MainWindowEndToEnd, DrillHandInReportAndWrongList) {
         whenModalOpens([&](QWidget* report) {
             EXPECT_EQ(report->objectName(), "ReportWindow");
             remaining = d.session.remainingSeconds;
-            gradedState = !w.countdownTimer().isActive() &&
-                          !control(&w, "按钮3")->isEnabled() && control(&w, "按钮5")->isEnabled();
-            for (const char* name : {"标签2", "标签9", "标签3", "标签4", "标签5", "标签8", "标签6", "标签7"}) {
+            gradedState = !w.countdownTimer().isActive() && !control(&w, "按钮3")->isEnabled() &&
+                          control(&w, "按钮5")->isEnabled();
+            for (const char* name :
+                 {"标签2", "标签9", "标签3", "标签4", "标签5", "标签8", "标签6", "标签7"}) {
                 figures << control<QLabel>(report, name)->text();
             }
             QTest::keyClick(report->focusWidget(), Qt::Key_Escape);

@@ -1,3 +1,5 @@
+#include "ui/message_box.h"
+
 #include <gtest/gtest.h>
 
 #include <QMessageBox>
@@ -5,7 +7,6 @@
 #include <optional>
 
 #include "rules/codepage.h"
-#include "ui/message_box.h"
 #include "ui_test_support.h"
 
 namespace numbrio {

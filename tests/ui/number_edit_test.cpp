@@ -1,3 +1,5 @@
+#include "ui/number_edit.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -6,7 +8,6 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "ui/number_edit.h"
 #include "ui_test_support.h"
 
 namespace numbrio {
@@ -61,12 +62,11 @@ TEST_P(NumberEditTyping, KeepsOnlyDigitsAndMinus) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, NumberEditTyping,
-    ::testing::Values(
-        TypingCase{"CountLetterAfterDigits", Input::Integer, "12a", "12"},
-        TypingCase{"CountPointPlusAndSpace", Input::Integer, "1.5 +2", "152"},
-        TypingCase{"AnswerMinusKept", Input::IntegerText, "-3x-", "-3-"},
-        TypingCase{"AnswerFullWidthAndChinese", Input::IntegerText,
-                   QStringLiteral("１二3－"), "3"}),
+    ::testing::Values(TypingCase{"CountLetterAfterDigits", Input::Integer, "12a", "12"},
+                      TypingCase{"CountPointPlusAndSpace", Input::Integer, "1.5 +2", "152"},
+                      TypingCase{"AnswerMinusKept", Input::IntegerText, "-3x-", "-3-"},
+                      TypingCase{"AnswerFullWidthAndChinese", Input::IntegerText,
+                                 QStringLiteral("１二3－"), "3"}),
     [](const ::testing::TestParamInfo<TypingCase>& info) { return info.param.name; });
 
 TEST(NumberEdit, BackspaceStillEdits) {
@@ -97,7 +97,7 @@ TEST(NumberEdit, PastedTextIsTakenAsItIs) {
 
 // Two boxes in an active window, so that leaving one is a real focus change.
 class NumberEditFocus : public ::testing::Test {
-protected:
+  protected:
     void open(Input input) {
         auto* layout = new QVBoxLayout(&window);
         edit = new NumberEdit(input);

@@ -1,3 +1,5 @@
+#include "ui/report_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
@@ -9,7 +11,6 @@
 
 #include "rules/codepage.h"
 #include "ui/main_window.h"
-#include "ui/report_window.h"
 #include "ui_test_support.h"
 
 namespace numbrio {
@@ -47,7 +48,8 @@ TEST(ReportWindow, ControlsSitWhereTheDesignPutsThem) {
     EXPECT_EQ(window.size(), QSize(374, 220));
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
     EXPECT_TRUE(window.isModal());
-    EXPECT_FALSE(window.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(window.windowFlags() &
+                 (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
     struct Row {
         const char* name;
@@ -79,7 +81,8 @@ TEST(ReportWindow, ControlsSitWhereTheDesignPutsThem) {
         EXPECT_EQ(label->font().bold(), row.bold);
         // The design's family must reach one of the fonts it is mapped to.
         const QString resolved = QFontInfo(label->font()).family();
-        EXPECT_TRUE(QFont::substitutes(label->font().family()).contains(resolved, Qt::CaseInsensitive))
+        EXPECT_TRUE(
+            QFont::substitutes(label->font().family()).contains(resolved, Qt::CaseInsensitive))
             << resolved.toStdString();
         EXPECT_EQ(textColour(label), row.colour);
         EXPECT_TRUE(label->isVisibleTo(&window));

@@ -1,3 +1,5 @@
+#include "ui/settings_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -11,7 +13,6 @@
 
 #include "ui/main_window.h"
 #include "ui/message_box.h"
-#include "ui/settings_window.h"
 #include "ui_test_support.h"
 
 namespace numbrio {
@@ -43,7 +44,7 @@ constexpr DrillSettings kStartUp{0, 10, AddSub, 4, 0};
 
 // One settings window, open and active as the pupil sees it.
 class SettingsWindowTest : public ::testing::Test {
-protected:
+  protected:
     void open() {
         window = std::make_unique<SettingsWindow>(settings, boxes);
         showActive(*window);
@@ -55,7 +56,9 @@ protected:
         QCheckBox* box = check(name);
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
     }
-    void clickOk() { QTest::mouseClick(control<QPushButton>(window.get(), "按钮1"), Qt::LeftButton); }
+    void clickOk() {
+        QTest::mouseClick(control<QPushButton>(window.get(), "按钮1"), Qt::LeftButton);
+    }
     // Types a new value into every field and flips both kinds.
     void changeEverything() {
         retype(edit("编辑框1"), "3");
@@ -78,7 +81,8 @@ TEST_F(SettingsWindowTest, ControlsSitWhereTheDesignPutsThem) {
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
     EXPECT_TRUE(window->isModal());
     EXPECT_TRUE(window->windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_FALSE(window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(window->windowFlags() &
+                 (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
     struct Row {
         const char* name;
@@ -106,8 +110,9 @@ TEST_F(SettingsWindowTest, ControlsSitWhereTheDesignPutsThem) {
         ASSERT_NE(widget, nullptr);
         QRect expected = row.place;
         if (expected.height() == 0) {
-            const int needed = qobject_cast<QComboBox*>(widget) ? widget->sizeHint().height()
-                                                                : widget->minimumSizeHint().height();
+            const int needed = qobject_cast<QComboBox*>(widget)
+                                   ? widget->sizeHint().height()
+                                   : widget->minimumSizeHint().height();
             expected.setHeight(std::max(row.minimum, needed));
         }
         EXPECT_EQ(widget->geometry(), expected);
@@ -312,6 +317,12 @@ TEST_F(SettingsWindowTest, ClosingOtherwiseStoresNothing) {
     };
     const Case cases[] = {
         {"Escape", [](QWidget* w) { QTest::keyClick(w->focusWidget(), Qt::Key_Escape); }},
+        {"Escape in the seconds field",
+         [](QWidget* w) {
+             QWidget* field = control<QComboBox>(w, "组合框1")->lineEdit();
+             field->setFocus();
+             QTest::keyClick(field, Qt::Key_Escape);
+         }},
         {"close box", [](QWidget* w) { w->close(); }},
     };
     for (const Case& c : cases) {

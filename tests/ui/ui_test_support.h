@@ -74,13 +74,13 @@ void answerMessage(const QString& button, SeenMessage* seen = nullptr);
 
 // While it lives, a modal window that appears is closed and fails the test.
 class NoModalWatchdog {
-public:
+  public:
     NoModalWatchdog();
     ~NoModalWatchdog();
     NoModalWatchdog(const NoModalWatchdog&) = delete;
     NoModalWatchdog& operator=(const NoModalWatchdog&) = delete;
 
-private:
+  private:
     struct State;
     State* state_;
 };
