@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <cstdio>
 
 #include "ui/fonts.h"
+#include "ui_test_support.h"
 
 namespace {
 
@@ -17,6 +19,21 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
     defaultHandler(type, context, message);
 }
 
+// An answer left waiting by a test would answer the next test's window.
+class UnusedModalAnswers : public ::testing::EmptyTestEventListener {
+  public:
+    int found = 0;
+
+  private:
+    void OnTestEnd(const ::testing::TestInfo& test) override {
+        if (const int dropped = numbrio::testing::dropUnusedModalAnswers()) {
+            std::fprintf(stderr, "%s.%s left %d modal answer(s) unused\n", test.test_suite_name(),
+                         test.name(), dropped);
+            found += dropped;
+        }
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -28,5 +45,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     numbrio::installFonts();
-    return RUN_ALL_TESTS();
+    auto* unused = new UnusedModalAnswers;  // owned by the listener list
+    ::testing::UnitTest::GetInstance()->listeners().Append(unused);
+    const int failed = RUN_ALL_TESTS();
+    return failed != 0 || unused->found != 0 ? 1 : 0;
 }

@@ -37,6 +37,12 @@ using testing::whenModalOpens;
 
 QString at(const TextList& list, int i) { return toQString(list.at(i)); }
 
+QStringList all(const TextList& list) {
+    QStringList texts;
+    for (int i = 1; i <= list.length(); ++i) texts << at(list, i);
+    return texts;
+}
+
 // A main window with the settings start-up leaves, before any drill.
 class MainWindowTest : public ::testing::Test {
   protected:
@@ -321,6 +327,7 @@ TEST_F(MainWindowTest, ChoosingSettingsFromTheMenuChangesOnlyTheSettings) {
         generate(4);
         showActive(w);
         const QString firstQuestion = caption("标签4");
+        const QStringList questions = all(d.session.questions);
         const std::int32_t remaining = d.session.remainingSeconds;
         QTest::mousePress(button("按钮4"), Qt::RightButton, {}, QPoint(5, 5));
         QMenu& menu = w.settingsMenu();
@@ -341,10 +348,9 @@ TEST_F(MainWindowTest, ChoosingSettingsFromTheMenuChangesOnlyTheSettings) {
         EXPECT_EQ(d.settings.questionCount, 20);
         EXPECT_EQ(d.settings.minOperand, 50);
         EXPECT_EQ(countBox()->text(), "4");
-        EXPECT_EQ(d.session.questions.length(), 4);
+        EXPECT_EQ(all(d.session.questions), questions);
         EXPECT_EQ(caption("标签4"), firstQuestion);
         EXPECT_LE(d.session.remainingSeconds, remaining);
-        d.settings.minOperand = 0;
     }
 }
 

@@ -15,27 +15,41 @@
 
 namespace numbrio::testing {
 
+namespace {
+const QString kPollName = QStringLiteral("whenModalOpens");
+}
+
 void whenModalOpens(std::function<void(QWidget*)> answer) {
     auto* poll = new QTimer(qApp);
-    auto* waited = new QElapsedTimer;
-    waited->start();
+    poll->setObjectName(kPollName);
+    QElapsedTimer waited;
+    waited.start();
     QObject::connect(poll, &QTimer::timeout, poll, [poll, waited, answer] {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal == nullptr || !modal->isVisible()) {
-            if (waited->elapsed() > 5000) {
+            if (waited.elapsed() > 5000) {
                 ADD_FAILURE() << "no modal window opened";
-                poll->deleteLater();
-                delete waited;
                 poll->stop();
+                poll->deleteLater();
             }
             return;
         }
         poll->stop();
         poll->deleteLater();
-        delete waited;
         answer(modal);
     });
     poll->start(5);
+}
+
+int dropUnusedModalAnswers() {
+    int dropped = 0;
+    for (QTimer* poll : qApp->findChildren<QTimer*>(kPollName, Qt::FindDirectChildrenOnly)) {
+        if (!poll->isActive()) continue;  // used, and on its way out
+        poll->stop();
+        poll->deleteLater();
+        ++dropped;
+    }
+    return dropped;
 }
 
 void clickButton(QWidget* window, const QString& text) {

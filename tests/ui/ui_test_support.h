@@ -27,6 +27,10 @@ namespace numbrio::testing {
 // window) once it is open. Fails the test if none opens within five seconds.
 void whenModalOpens(std::function<void(QWidget*)> answer);
 
+// Stops the answers that no modal window used, so that they cannot answer a
+// later test's window with what they captured; returns how many there were.
+int dropUnusedModalAnswers();
+
 // Clicks the push button with the given text in a window.
 void clickButton(QWidget* window, const QString& text);
 
