@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <memory>
 #include <set>
 
 #include "engine/generation.h"
@@ -491,6 +492,40 @@ TEST_F(MainWindowTest, TimeOutHandsInThroughTheRealWindows) {
     EXPECT_EQ(figures, QStringList({"3", "1", "1", "2", "12", "12", "33.3",
                                     QStringLiteral("太差了，你应该感到羞耻！")}));
     EXPECT_EQ(verdictColour, QColor(128, 0, 0));
+    EXPECT_FALSE(w.countdownTimer().isActive());
+}
+
+// The countdown runs out while the hand-in question is open: the time-out
+// hands in and reports on top of it, and the Yes given afterwards neither
+// grades nor reports a second time.
+TEST_F(MainWindowTest, TimeOutDuringTheHandInQuestionReportsOnce) {
+    generate(2);
+    answerAllRight();
+    QStringList seen;
+    std::unique_ptr<NoModalWatchdog> noSecondReport;
+    whenModalOpens([&](QWidget* question) {
+        seen << describeMessage(question).text;
+        d.session.remainingSeconds = 1;
+        w.countdownTimer().setInterval(50);
+        whenModalOpens([&](QWidget* timeUp) {
+            seen << describeMessage(timeUp).text;
+            whenModalOpens([&](QWidget* report) {
+                seen << report->objectName();
+                whenModalOpens([&](QWidget* questionAgain) {
+                    seen << describeMessage(questionAgain).text;
+                    noSecondReport = std::make_unique<NoModalWatchdog>();
+                    clickButton(questionAgain, QStringLiteral("是"));
+                });
+                clickButton(report, QStringLiteral("确定"));
+            });
+            clickButton(timeUp, QStringLiteral("确定"));
+        });
+    });
+    click("按钮3");
+    EXPECT_EQ(seen, QStringList({QStringLiteral("你确认交卷吗？"),
+                                 QStringLiteral("时间到了！\n自动交卷！"), "ReportWindow",
+                                 QStringLiteral("你确认交卷吗？")}));
+    EXPECT_EQ(d.gradings, 1u);
     EXPECT_FALSE(w.countdownTimer().isActive());
 }
 

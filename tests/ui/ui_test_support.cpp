@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -24,9 +25,12 @@ void whenModalOpens(std::function<void(QWidget*)> answer) {
     poll->setObjectName(kPollName);
     QElapsedTimer waited;
     waited.start();
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, waited, answer] {
+    // The window on top now is the one being answered (or one that a new
+    // window will open over), not the next.
+    const QPointer<QWidget> onTop = QApplication::activeModalWidget();
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, waited, onTop, answer] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || !modal->isVisible()) {
+        if (modal == nullptr || !modal->isVisible() || modal == onTop) {
             if (waited.elapsed() > 5000) {
                 ADD_FAILURE() << "no modal window opened";
                 poll->stop();

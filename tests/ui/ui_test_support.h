@@ -24,7 +24,9 @@ inline void PrintTo(const QColor& c, std::ostream* out) {
 namespace numbrio::testing {
 
 // Runs `answer` on the next modal window (message box, settings or report
-// window) once it is open. Fails the test if none opens within five seconds.
+// window) once it is open: not the one on top when this is called, which may
+// be closing, or over which the next one opens; a window under it counts once
+// that one has gone. Fails the test if none opens within five seconds.
 void whenModalOpens(std::function<void(QWidget*)> answer);
 
 // Stops the answers that no modal window used, so that they cannot answer a
