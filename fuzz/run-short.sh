@@ -23,7 +23,7 @@ for target in "${targets[@]}"; do
   echo "== $target (${seconds}s)"
   if "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
       -artifact_prefix="$artifacts/$target-" "$work" "fuzz/corpus/$target" >"$log" 2>&1; then
-    grep -E '^(Done|stat::number_of_executed_units)' "$log" || true
+    grep -E '^Done' "$log" || true
   else
     failed+=("$target")
     tail -n 40 "$log"
