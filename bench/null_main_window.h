@@ -1,0 +1,32 @@
+#pragma once
+// A main window that keeps only the texts the engine reads back (the count
+// box, the answer box, the button captions) and does nothing else, so that
+// the benchmarks time the engine and not a window or a log.
+#include <array>
+
+#include "engine/main_controls.h"
+
+namespace numbrio::bench {
+
+class NullMainWindow : public MainControls {
+  public:
+    Text text(Ctl control) const override { return texts_[static_cast<std::size_t>(control)]; }
+    void setText(Ctl control, const Text& text) override {
+        // The wrong-answer list is never read back; copying it would time the copy.
+        if (control != Ctl::Edit1) texts_[static_cast<std::size_t>(control)] = text;
+    }
+    void setEnabled(Ctl, bool) override {}
+    void setVisible(Ctl, bool) override {}
+    void setTextColor(Ctl, Rgb) override {}
+    void setFocus(Ctl) override {}
+    void setWindowHeight(int) override {}
+    void setTimerPeriod(int) override {}
+    void openSettings() override {}
+    void openReport(const ReportContent&) override {}
+    int messageBox(const Text&, int, const Text&) override { return ResultOk; }
+
+  private:
+    std::array<Text, 14> texts_{};
+};
+
+}  // namespace numbrio::bench

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Start-up time and peak memory of Numbrio next to a bare Qt window that shows
+# one line of Chinese in the same font, measured the same way in the same run:
+# from the process's start until X maps the window titled "设置" (Numbrio's
+# settings window) or the bare window, and until the program first draws into
+# it (its text on screen); then VmHWM from /proc at that moment, then kill.
+# Usage: bench/startup.sh BUILD_DIR [RUNS]     (needs Xvfb; default 20 runs)
+set -euo pipefail
+
+build=${1:?usage: $0 BUILD_DIR [RUNS]}
+runs=${2:-20}
+probe=$build/bench/numbrio_window_probe
+bare=$build/bench/numbrio_bench_bare_window
+numbrio=$build/ui/numbrio
+for program in "$probe" "$bare" "$numbrio"; do
+  [ -x "$program" ] || { echo "missing $program: build first" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb=
+cleanup() {
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display itself and tells its number on fd 3.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.05
+done
+[ -s "$work/display" ] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+export QT_QPA_PLATFORM=xcb
+unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
+
+# name title program: appends "mapped_ms painted_ms KiB" to $work/name
+measure() {
+  "$probe" "$2" "$3" 2>/dev/null |
+    sed -E 's/mapped_ms=([0-9.]+) painted_ms=([0-9.]+) vmhwm_kib=([0-9]+)/\1 \2 \3/' >>"$work/$1"
+}
+
+# One unrecorded start of each warms the font and file caches.
+measure warmup "Numbrio bare window" "$bare"
+measure warmup "设置" "$numbrio"
+# Alternate the two, so that a busy moment of the machine hits both alike.
+for _ in $(seq "$runs"); do
+  measure bare "Numbrio bare window" "$bare"
+  measure numbrio "设置" "$numbrio"
+done
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+column() { cut -d' ' -f"$2" "$work/$1" | median; }
+
+printf 'runs: %d of each measured (Numbrio %d, bare %d)\n' "$runs" "$(wc -l <"$work/numbrio")" "$(wc -l <"$work/bare")"
+printf '%-12s %14s %14s %14s\n' "median" "mapped (ms)" "drawn (ms)" "VmHWM (KiB)"
+for name in bare numbrio; do
+  printf '%-12s %14.1f %14.1f %14d\n' "$name" "$(column "$name" 1)" "$(column "$name" 2)" "$(column "$name" 3)"
+done
+awk -v m1="$(column numbrio 1)" -v m0="$(column bare 1)" -v d1="$(column numbrio 2)" \
+  -v d0="$(column bare 2)" -v k1="$(column numbrio 3)" -v k0="$(column bare 3)" \
+  'BEGIN { printf "%-12s %14.2f %14.2f %14.2f   (Numbrio / bare; target <= 1.2)\n", "ratio", m1 / m0, d1 / d0, k1 / k0 }'
