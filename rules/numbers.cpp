@@ -1,10 +1,12 @@
 #include "rules/numbers.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -20,6 +22,47 @@ Text intToText(std::int32_t v) {
 namespace {
 
 constexpr int kDigits = 13;
+constexpr int kExpansionDigits = 17;
+
+// The magnitude's decimal expansion rounded to 17 significant digits, with the
+// decimal exponent of its first digit.
+struct Expansion {
+    std::array<char, kExpansionDigits> digits;
+    int exponent;
+};
+
+// A whole magnitude below 2^53 has at most 16 digits and they are exact, so
+// the integer's own digits are its expansion; that is every answer a drill
+// builds from sensible operands.
+bool expandWhole(double magnitude, Expansion& out) {
+    if (!(magnitude < 0x1p53)) return false;
+    const auto whole = static_cast<std::uint64_t>(magnitude);
+    if (static_cast<double>(whole) != magnitude) return false;
+    const auto [end, ec] =
+        std::to_chars(out.digits.data(), out.digits.data() + out.digits.size(), whole);
+    (void)ec;  // 17 bytes hold every integer below 2^53
+    const auto used = end - out.digits.data();
+    std::fill(end, out.digits.data() + out.digits.size(), '0');
+    out.exponent = static_cast<int>(used) - 1;
+    return true;
+}
+
+Expansion expand(double magnitude) {
+    Expansion out;
+    if (expandWhole(magnitude, out)) return out;
+    // d.dddddddddddddddde±X
+    std::array<char, 40> buf;
+    const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude,
+                                         std::chars_format::scientific, kExpansionDigits - 1);
+    (void)ec;  // 40 bytes hold every double in this form
+    out.digits[0] = buf[0];
+    std::copy(buf.data() + 2, buf.data() + 1 + kExpansionDigits, out.digits.data() + 1);
+    int exponent = 0;
+    for (const char* p = buf.data() + kExpansionDigits + 3; p < end; ++p)
+        exponent = exponent * 10 + (*p - '0');
+    out.exponent = buf[kExpansionDigits + 2] == '-' ? -exponent : exponent;
+    return out;
+}
 
 }  // namespace
 
@@ -28,16 +71,9 @@ Text realToText(double x) {
     if (std::isnan(x)) return "nan";
     if (std::isinf(x)) return x < 0 ? "-inf" : "inf";
 
-    // 17 significant digits: d.dddddddddddddddde±X
-    std::array<char, 40> buf{};
-    const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(x),
-                                         std::chars_format::scientific, 16);
-    (void)ec;  // 40 bytes hold every double in this form
-    std::array<char, 17> digits{};
-    digits[0] = buf[0];
-    for (int i = 1; i < 17; ++i) digits[i] = buf[i + 1];
-    int exponent = 0;
-    std::from_chars(buf.data() + 19 + (buf[19] == '+' ? 1 : 0), end, exponent);
+    Expansion e = expand(std::fabs(x));
+    std::array<char, kExpansionDigits>& digits = e.digits;
+    int exponent = e.exponent;
 
     // Round the 17-digit string, not the value, to 13 digits.
     if (digits[kDigits] >= '5') {
@@ -53,36 +89,39 @@ Text realToText(double x) {
     int used = kDigits;
     while (used > 1 && digits[used - 1] == '0') --used;
 
-    Text out;
-    if (x < 0) out += '-';
+    // At most "-0.000" and 13 digits, or "-d." 12 digits and "e+308".
+    std::array<char, 32> buf;
+    char* out = buf.data();
+    if (x < 0) *out++ = '-';
     if (exponent < -4 || exponent >= kDigits) {
-        out += digits[0];
+        *out++ = digits[0];
         if (used > 1) {
-            out += '.';
-            out.append(digits.data() + 1, used - 1);
+            *out++ = '.';
+            out = std::copy(digits.data() + 1, digits.data() + used, out);
         }
-        out += 'e';
-        out += exponent < 0 ? '-' : '+';
+        *out++ = 'e';
+        *out++ = exponent < 0 ? '-' : '+';
         const int magnitude = exponent < 0 ? -exponent : exponent;
-        if (magnitude < 100) out += '0';
-        if (magnitude < 10) out += '0';
-        out += intToText(magnitude);
+        *out++ = static_cast<char>('0' + magnitude / 100);
+        *out++ = static_cast<char>('0' + magnitude / 10 % 10);
+        *out++ = static_cast<char>('0' + magnitude % 10);
     } else if (exponent < 0) {
-        out += "0.";
-        out.append(static_cast<std::size_t>(-exponent - 1), '0');
-        out.append(digits.data(), used);
+        *out++ = '0';
+        *out++ = '.';
+        out = std::fill_n(out, -exponent - 1, '0');
+        out = std::copy(digits.data(), digits.data() + used, out);
     } else {
         const int whole = exponent + 1;
         if (used <= whole) {
-            out.append(digits.data(), used);
-            out.append(static_cast<std::size_t>(whole - used), '0');
+            out = std::copy(digits.data(), digits.data() + used, out);
+            out = std::fill_n(out, whole - used, '0');
         } else {
-            out.append(digits.data(), whole);
-            out += '.';
-            out.append(digits.data() + whole, used - whole);
+            out = std::copy(digits.data(), digits.data() + whole, out);
+            *out++ = '.';
+            out = std::copy(digits.data() + whole, digits.data() + used, out);
         }
     }
-    return out;
+    return Text(buf.data(), out);
 }
 
 namespace {
@@ -152,9 +191,42 @@ class NumberText {
 
 constexpr long long kExponentCap = 1'000'000'000;
 
-}  // namespace
+// The number at the front of a text that is ASCII up to the number's end,
+// read in place: from_chars takes the same shape of number once a "+" is
+// skipped. Gives nothing when the text needs the full rule: a two-byte
+// character that might fold into the number, a "d" exponent letter, or a
+// value out of range.
+std::optional<double> readAsciiNumber(std::string_view t) {
+    const char* p = t.data();
+    const char* const end = p + t.size();
+    const auto at = [end](const char* q) { return q < end ? static_cast<unsigned char>(*q) : 0; };
+    while (at(p) == ' ' || (at(p) >= 0x09 && at(p) <= 0x0D)) ++p;
+    const bool plus = at(p) == '+';
+    if (plus) ++p;
+    // from_chars would also read "inf" and "nan"; here a number starts with
+    // a digit or a point after its one sign.
+    const char* first = !plus && at(p) == '-' ? p + 1 : p;
+    if (at(first) == '.') ++first;
+    if (!isDigit(at(first))) {
+        if (at(first) >= 0x80) return std::nullopt;
+        return 0.0;
+    }
+    double value = 0;
+    const auto [stop, ec] = std::from_chars(p, end, value);
+    if (ec != std::errc()) return std::nullopt;
+    // A character that from_chars does not take may still continue the number
+    // once folded, or as a "d" exponent.
+    const char* after = stop;
+    if (at(after) == 'e' || at(after) == 'E') {
+        ++after;
+        if (at(after) == '+' || at(after) == '-') ++after;
+    }
+    if (at(after) >= 0x80 || at(stop) == 'd' || at(stop) == 'D') return std::nullopt;
+    return value;
+}
 
-double textToReal(std::string_view t) {
+// The whole rule, character by character with the full-width forms folded.
+double readFoldedNumber(std::string_view t) {
     FoldedReader in(t);
     while (in.peek() == ' ' || (in.peek() >= 0x09 && in.peek() <= 0x0D)) in.next();
 
@@ -229,6 +301,13 @@ double textToReal(std::string_view t) {
         if (negative) value = -value;
     }
     return value;
+}
+
+}  // namespace
+
+double textToReal(std::string_view t) {
+    if (const std::optional<double> value = readAsciiNumber(t)) return *value;
+    return readFoldedNumber(t);
 }
 
 namespace {
