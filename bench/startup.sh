@@ -3,7 +3,8 @@
 # one line of Chinese in the same font, measured the same way in the same run:
 # from the process's start until X maps the window titled "设置" (Numbrio's
 # settings window) or the bare window, and until the program first draws into
-# it (its text on screen); then VmHWM from /proc at that moment, then kill.
+# it (its text on screen); then the CPU time it used and VmHWM from /proc at
+# that moment, then kill. On a busy machine the CPU time is the steadier figure.
 # Usage: bench/startup.sh BUILD_DIR [RUNS]     (needs Xvfb; default 20 runs)
 set -euo pipefail
 
@@ -36,10 +37,10 @@ export DISPLAY=":$(head -n1 "$work/display")"
 export QT_QPA_PLATFORM=xcb
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 
-# name title program: appends "mapped_ms painted_ms KiB" to $work/name
+# name title program: appends "mapped_ms painted_ms cpu_ms KiB" to $work/name
 measure() {
   "$probe" "$2" "$3" 2>/dev/null |
-    sed -E 's/mapped_ms=([0-9.]+) painted_ms=([0-9.]+) vmhwm_kib=([0-9]+)/\1 \2 \3/' >>"$work/$1"
+    sed -E 's/mapped_ms=([0-9.]+) painted_ms=([0-9.]+) cpu_ms=([0-9.]+) vmhwm_kib=([0-9]+)/\1 \2 \3 \4/' >>"$work/$1"
 }
 
 # One unrecorded start of each warms the font and file caches.
@@ -55,10 +56,15 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 column() { cut -d' ' -f"$2" "$work/$1" | median; }
 
 printf 'runs: %d of each measured (Numbrio %d, bare %d)\n' "$runs" "$(wc -l <"$work/numbrio")" "$(wc -l <"$work/bare")"
-printf '%-12s %14s %14s %14s\n' "median" "mapped (ms)" "drawn (ms)" "VmHWM (KiB)"
+printf '%-12s %12s %12s %12s %12s\n' "median" "mapped (ms)" "drawn (ms)" "CPU (ms)" "VmHWM (KiB)"
 for name in bare numbrio; do
-  printf '%-12s %14.1f %14.1f %14d\n' "$name" "$(column "$name" 1)" "$(column "$name" 2)" "$(column "$name" 3)"
+  printf '%-12s %12.1f %12.1f %12.1f %12d\n' "$name" "$(column "$name" 1)" "$(column "$name" 2)" \
+    "$(column "$name" 3)" "$(column "$name" 4)"
 done
-awk -v m1="$(column numbrio 1)" -v m0="$(column bare 1)" -v d1="$(column numbrio 2)" \
-  -v d0="$(column bare 2)" -v k1="$(column numbrio 3)" -v k0="$(column bare 3)" \
-  'BEGIN { printf "%-12s %14.2f %14.2f %14.2f   (Numbrio / bare; target <= 1.2)\n", "ratio", m1 / m0, d1 / d0, k1 / k0 }'
+ratios=()
+for field in 1 2 3 4; do ratios+=("$(column numbrio "$field")" "$(column bare "$field")"); done
+awk -v r="${ratios[*]}" 'BEGIN {
+  split(r, v, " ")
+  printf "%-12s %12.2f %12.2f %12.2f %12.2f   (Numbrio / bare; target <= 1.2)\n", "ratio",
+    v[1] / v[2], v[3] / v[4], v[5] / v[6], v[7] / v[8]
+}'

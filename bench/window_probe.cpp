@@ -3,7 +3,8 @@
 // reads the process's peak memory and kills it.
 // Usage: numbrio_window_probe TITLE PROGRAM [ARGS...]   (DISPLAY must be set,
 // no window manager)
-// Prints: mapped_ms=<ms> painted_ms=<ms> vmhwm_kib=<KiB>
+// Prints: mapped_ms=<ms> painted_ms=<ms> cpu_ms=<ms> vmhwm_kib=<KiB>, where
+// cpu_ms is the CPU time all the program's threads had used when it drew.
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 #include <poll.h>
@@ -13,6 +14,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -44,6 +46,19 @@ long peakMemoryKib(pid_t pid) {
         if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
     }
     return -1;
+}
+
+// On a busy machine the wall-clock times wait for the CPU; this does not.
+double cpuMs(pid_t pid) {
+    double ns = 0;
+    std::error_code error;
+    for (const auto& task :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        double onCpu = 0;
+        if (schedstat >> onCpu) ns += onCpu;
+    }
+    return ns / 1e6;
 }
 
 double msBetween(Clock::time_point from, Clock::time_point to) {
@@ -110,10 +125,11 @@ int main(int argc, char** argv) {
                    reinterpret_cast<XDamageNotifyEvent*>(&event)->drawable == target) {
             const Clock::time_point painted = Clock::now();
             const long peak = peakMemoryKib(pid);
+            const double cpu = cpuMs(pid);
             kill(pid, SIGKILL);
             waitpid(pid, nullptr, 0);
-            std::printf("mapped_ms=%.1f painted_ms=%.1f vmhwm_kib=%ld\n", msBetween(start, mapped),
-                        msBetween(start, painted), peak);
+            std::printf("mapped_ms=%.1f painted_ms=%.1f cpu_ms=%.1f vmhwm_kib=%ld\n",
+                        msBetween(start, mapped), msBetween(start, painted), cpu, peak);
             return 0;
         }
     }
