@@ -1,5 +1,7 @@
 #include "ui/main_window.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -53,6 +55,40 @@ protected:
 };
 
 int index(Ctl control) { return static_cast<int>(control); }
+
+// A label tells screen readers of every change of its text, which for the
+// countdown would be an announcement every second. The countdown keeps quiet
+// (a label with an accessible name of its own sends no such events) and still
+// reads out its current text whenever a screen reader asks.
+constexpr const char* kQuietLabel = "quietLabel";
+
+class QuietLabelAccessible : public QAccessibleWidget {
+public:
+    explicit QuietLabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return static_cast<const QLabel*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* quietLabelFactory(const QString&, QObject* object) {
+    auto* label = qobject_cast<QLabel*>(object);
+    if (label == nullptr || !label->property(kQuietLabel).toBool()) return nullptr;
+    return new QuietLabelAccessible(label);
+}
+
+void makeQuiet(QLabel* label) {
+    static const bool installed = (QAccessible::installFactory(quietLabelFactory), true);
+    (void)installed;
+    label->setProperty(kQuietLabel, true);
+    label->setAccessibleName(QStringLiteral("剩余时间"));
+    // An interface made for the label before it was marked would be kept in
+    // the toolkit's cache; drop it so that the quiet one is made instead.
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(label);
+    if (made != nullptr && dynamic_cast<QuietLabelAccessible*>(made) == nullptr) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
+}
 
 QLabel* makeLabel(QWidget* parent, const char* name, QRect place, const char* text) {
     auto* label = new QLabel(QString::fromUtf8(text), parent);
@@ -129,7 +165,9 @@ void MainWindow::buildControls() {
     put(Ctl::Edit2, answerBox);
     put(Ctl::Button6, makeButton(new QPushButton(QStringLiteral("答题"), this), "按钮6",
                                  {306, 89, 56, 40}));
-    put(Ctl::Label5, makeLabel(this, "标签5", {9, 134, 223, 24}, "剩余时间:00秒"));
+    QLabel* countdown = makeLabel(this, "标签5", {9, 134, 223, 24}, "剩余时间:00秒");
+    makeQuiet(countdown);
+    put(Ctl::Label5, countdown);
     put(Ctl::Button1, makeButton(new QPushButton(QStringLiteral("上一题"), this), "按钮1",
                                  {16, 168, 80, 32}));
     put(Ctl::Button2, makeButton(new QPushButton(QStringLiteral("下一题"), this), "按钮2",

@@ -60,6 +60,9 @@ SettingsWindow::SettingsWindow(DrillSettings& settings, MessageBoxes& boxes, QWi
     seconds_->setGeometry(8, 72, 48, seconds_->sizeHint().height());
     seconds_->setMaxVisibleItems(10);
     seconds_->setAccessibleName(QStringLiteral("秒做1道题"));
+    // An editable combo box reads out its text as its name; the edit field
+    // inside it is what a screen reader lands on, so it carries the caption.
+    seconds_->lineEdit()->setAccessibleName(QStringLiteral("秒做1道题"));
     QLabel* secondsCaption = makeLabel(this, "标签3", {64, 72, 64, 24}, "秒做1道题");
     secondsCaption->setBuddy(seconds_);
 

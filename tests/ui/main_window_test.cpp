@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -123,7 +124,6 @@ TEST_F(MainWindowTest, ControlsSitWhereTheDesignPutsThem) {
         EXPECT_EQ(widget->geometry(), row.place);
         EXPECT_TRUE(widget->isVisibleTo(&w));
         EXPECT_TRUE(widget->isEnabled());
-        EXPECT_EQ(widget->accessibleName(), row.accessibleName);
         QString text;
         if (auto* label = qobject_cast<QLabel*>(widget)) text = label->text();
         if (auto* pushButton = qobject_cast<QPushButton*>(widget)) text = pushButton->text();
@@ -131,6 +131,11 @@ TEST_F(MainWindowTest, ControlsSitWhereTheDesignPutsThem) {
         if (auto* group = qobject_cast<QGroupBox*>(widget)) text = group->title();
         if (auto* list = qobject_cast<QPlainTextEdit*>(widget)) text = list->toPlainText();
         EXPECT_EQ(text, row.text);
+        // What a screen reader reads: an edit box its caption, anything else its own text.
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Name),
+                  row.accessibleName.isEmpty() ? row.text : row.accessibleName);
         if (row.family != nullptr) {
             EXPECT_EQ(widget->font().family(), QString::fromUtf8(row.family));
             EXPECT_EQ(widget->font().pixelSize(), row.pixels);
@@ -291,6 +296,18 @@ TEST_F(MainWindowTest, TimerPeriodRewriteKeepsTheRhythm) {
     EXPECT_LE(timer.remainingTime(), 900);
     w.setTimerPeriod(0);
     EXPECT_FALSE(timer.isActive());
+}
+
+// The countdown changes every second and keeps quiet about it (the program's
+// accessibility check under AT-SPI counts its events), yet a screen reader
+// that asks still reads its current text.
+TEST_F(MainWindowTest, CountdownReadsItsCurrentTextWhenAsked) {
+    generate(3);
+    countdownTick(d);
+    countdownTick(d);
+    QLabel* countdown = get<QLabel>("标签5");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(countdown)->text(QAccessible::Name),
+              QStringLiteral("剩余时间：10秒"));
 }
 
 TEST_F(MainWindowTest, RightPressOnGenerateOpensTheSettingsMenu) {
