@@ -9,7 +9,8 @@ packages=(
   qt6-base-dev libgl-dev
   googletest libgtest-dev libbenchmark-dev
   fonts-noto-cjk fonts-liberation fonts-dejavu-core
-  xvfb xauth
+  xvfb xauth openbox
+  at-spi2-core dbus dbus-x11 python3-pyatspi gir1.2-atspi-2.0
   desktop-file-utils appstream dpkg-dev file
 )
 
