@@ -47,10 +47,21 @@ protected:
         QPushButton::mousePressEvent(event);
     }
     void contextMenuEvent(QContextMenuEvent* event) override {
-        if (event->reason() == QContextMenuEvent::Keyboard && onMenu) {
-            onMenu(mapToGlobal(QPoint(0, height())));
-        }
+        if (event->reason() == QContextMenuEvent::Keyboard) openMenuBelow();
         event->accept();
+    }
+    // Shift+F10 opens a context menu from the keyboard, like the menu key.
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+            openMenuBelow();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+
+private:
+    void openMenuBelow() {
+        if (onMenu) onMenu(mapToGlobal(QPoint(0, height())));
     }
 };
 

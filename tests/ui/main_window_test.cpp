@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -335,6 +336,36 @@ TEST_F(MainWindowTest, RightPressOnGenerateOpensTheSettingsMenu) {
     QTest::mouseClick(button("按钮4"), Qt::LeftButton);
     EXPECT_FALSE(menu.isVisible());
     EXPECT_EQ(d.session.questions.length(), 10);
+}
+
+// Without a mouse: the menu key or Shift+F10 on the focused generate button
+// opens the same menu below the button, and Enter chooses "设置".
+TEST_F(MainWindowTest, SettingsMenuOpensFromTheKeyboard) {
+    countBox()->writeText("10");
+    showActive(w);
+    QPushButton* generateButton = button("按钮4");
+    QMenu& menu = w.settingsMenu();
+    const QPoint below = generateButton->mapToGlobal(QPoint(0, generateButton->height())) + QPoint(3, 3);
+
+    generateButton->setFocus();
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+    QApplication::sendEvent(generateButton, &menuKey);
+    ASSERT_TRUE(menu.isVisible());
+    EXPECT_EQ(menu.pos(), below);
+    menu.close();
+
+    QTest::keyClick(generateButton, Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_TRUE(menu.isVisible());
+    EXPECT_EQ(menu.pos(), below);
+    bool opened = false;
+    whenModalOpens([&](QWidget* settings) {
+        opened = settings->objectName() == QStringLiteral("SettingsWindow");
+        settings->close();
+    });
+    QTest::keyClick(&menu, Qt::Key_Down);
+    QTest::keyClick(&menu, Qt::Key_Return);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(d.session.questions.length(), 0) << "the keys generated a drill";
 }
 
 // During a running drill the settings open modally, the countdown goes on,
