@@ -6,7 +6,7 @@ cd "$(dirname "$0")"
 
 packages=(
   cmake make g++ pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libxdamage-dev
   googletest libgtest-dev libbenchmark-dev
   fonts-noto-cjk fonts-liberation fonts-dejavu-core
   xvfb xauth openbox
