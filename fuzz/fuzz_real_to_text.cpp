@@ -106,10 +106,13 @@ std::string describe(const Decimal& d) { return d.digits + " e" + std::to_string
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size != sizeof(double)) return 0;
+    // Every input is a value: short ones are padded with zero bytes, so that
+    // no run is wasted on a length the fuzzer happened to pick.
+    unsigned char bytes[sizeof(double)] = {};
+    if (size > 0) std::memcpy(bytes, data, size < sizeof bytes ? size : sizeof bytes);
     double x;
-    std::memcpy(&x, data, sizeof x);
-    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    std::memcpy(&x, bytes, sizeof x);
+    const std::string_view input(reinterpret_cast<const char*>(bytes), sizeof bytes);
     const std::string text = numbrio::realToText(x);
     if (!std::isfinite(x)) return 0;  // no path of the program prints one
 
