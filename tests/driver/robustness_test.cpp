@@ -1,0 +1,354 @@
+// Through the real windows: the countdown running out on top of an open
+// window, the count box changed during a drill, and answers pasted with
+// characters GBK cannot hold.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "harness.h"
+#include "rules/codepage.h"
+#include "ui/main_window.h"
+#include "ui/text_bridge.h"
+
+namespace numbrio::driver {
+namespace {
+
+const QString kTimeUp = QStringLiteral("时间到了！\n自动交卷！");
+
+// What a modal window shows, for the record of what opened.
+QString shown(const QWidget* window) {
+    const QString text = messageText(window);
+    return text.isEmpty() ? window->objectName() : text;
+}
+
+QString labelText(const QWidget* window, const char* name) {
+    const auto* label = window->findChild<QLabel*>(QString::fromUtf8(name));
+    return label != nullptr ? label->text() : QStringLiteral("(no %1)").arg(QString::fromUtf8(name));
+}
+
+// A main window as start-up leaves it before the first drill, shown and
+// active; its countdown ticks only when the test delivers a tick, and every
+// modal window must be one the test waits for.
+class Robustness : public ::testing::Test {
+protected:
+    Robustness() {
+        d.settings = {0, 10, AddSub, 4, 0};
+        w.show();
+        activate(&w);
+    }
+    ~Robustness() override {
+        EXPECT_TRUE(hook.allTaken()) << "a window the test waited for never opened";
+    }
+
+    template <class T = QWidget>
+    T* get(const char* name) {
+        T* found = w.findChild<T*>(QString::fromUtf8(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QWidget* answerBox() { return get("编辑框2"); }
+    QWidget* countBox() { return get("编辑框3"); }
+    void click(const char* name) { QTest::mouseClick(get(name), Qt::LeftButton); }
+
+    // Everything in the box replaced by typing, as a pupil does it.
+    static void retype(QWidget* edit, const QString& text) {
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        typeInto(edit, text);
+    }
+    // Typed into the count box, which is tidied as the focus moves on.
+    void setCount(const QString& count) {
+        retype(countBox(), count);
+        QTest::keyClick(countBox(), Qt::Key_Tab);
+    }
+    void generate(int count) {
+        setCount(QString::number(count));
+        click("按钮4");
+        ASSERT_EQ(d.session.questions.length(), count);
+    }
+    void answer(const QString& text) {
+        retype(answerBox(), text);
+        QTest::keyClick(answerBox(), Qt::Key_Return);
+    }
+    QString correct(int question) { return toQString(d.session.correctAnswers.at(question)); }
+    // Ticks until the countdown stops: the time-out has handed in.
+    void runOutOfTime() {
+        while (gate.tick()) {
+        }
+    }
+    void rightPressOnGenerate() {
+        QWidget* generate = get("按钮4");
+        const QPoint middle = generate->rect().center();
+        QMouseEvent press(QEvent::MouseButtonPress, middle, generate->mapToGlobal(middle),
+                          Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(generate, &press);
+    }
+    void chooseSettingsFromTheMenu() {
+        rightPressOnGenerate();
+        QMenu& menu = w.settingsMenu();
+        ASSERT_TRUE(menu.isVisible());
+        QTest::mouseClick(&menu, Qt::LeftButton, {},
+                          menu.actionGeometry(menu.actions().value(0)).center());
+    }
+
+    // Handlers for the next modal windows: each notes what it showed.
+    void thenPress(const char* caption) {
+        hook.then([this, caption](QWidget* modal) {
+            opened << shown(modal);
+            QPushButton* button = buttonWithText(modal, QString::fromUtf8(caption));
+            ASSERT_NE(button, nullptr) << caption << " in " << shown(modal).toStdString();
+            QTest::mouseClick(button, Qt::LeftButton);
+        });
+    }
+    // The report: its figures 一共, 做对, 错了, 做了 and the verdict.
+    void thenReport() {
+        hook.then([this](QWidget* report) {
+            opened << shown(report);
+            for (const char* name : {"标签2", "标签3", "标签4", "标签9", "标签7"}) {
+                figures << labelText(report, name);
+            }
+            QTest::mouseClick(buttonWithText(report, QStringLiteral("确定")), Qt::LeftButton);
+        });
+    }
+    void thenTimeOut() {
+        thenPress("确定");
+        thenReport();
+    }
+
+    // The lines of the wrong-answer list, once it is opened.
+    QStringList wrongListLines() {
+        click("按钮5");
+        EXPECT_EQ(get<QPushButton>("按钮5")->text(), QStringLiteral("关闭错题"));
+        QStringList lines = get<QPlainTextEdit>("编辑框1")->toPlainText().split(QLatin1Char('\n'));
+        EXPECT_EQ(lines.takeLast(), QString()) << "the last line ends with a line break";
+        return lines;
+    }
+
+    void expectGradedOnce() {
+        EXPECT_EQ(d.gradings, 1u);
+        EXPECT_FALSE(w.countdownTimer().isActive());
+        EXPECT_FALSE(get("按钮3")->isEnabled());
+        EXPECT_TRUE(get("按钮5")->isEnabled());
+    }
+
+    MainWindow w;
+    Drill& d = w.drill();
+    TickGate gate{w.countdownTimer()};
+    ModalHook hook{[](QWidget* modal) {
+        ADD_FAILURE() << "unexpected window: " << shown(modal).toStdString();
+        modal->close();
+    }};
+    QStringList opened;   // every modal window, in the order of opening
+    QStringList figures;  // of every report
+};
+
+// --- The countdown runs out while a window is open -------------------------
+
+enum class Opener { HandIn, EmptyAnswer, ZeroCount, SettingsMenu };
+enum class Reply { Ok, Yes, No, Escape, CloseBox };
+
+struct OnTopCase {
+    const char* name;
+    int answered;  // questions of three answered right first
+    Opener opener;
+    const char* shows;
+    Reply reply;  // to the opened window, once the report is closed
+    int wrong;
+};
+
+void PrintTo(const OnTopCase& c, std::ostream* out) { *out << c.name; }
+
+class TimeOutOnTop : public Robustness, public ::testing::WithParamInterface<OnTopCase> {};
+
+// The time-out runs to its end (message, grading, report) on top of the open
+// window; the operation that opened it then resumes without grading again or
+// touching the graded drill, however the window is answered.
+TEST_P(TimeOutOnTop, GradesOnceAndTheResumedOperationChangesNothing) {
+    const OnTopCase& c = GetParam();
+    generate(3);
+    for (int i = 1; i <= c.answered; ++i) answer(correct(i));
+
+    hook.then([this, &c](QWidget* window) {
+        opened << shown(window);
+        thenTimeOut();
+        runOutOfTime();
+        EXPECT_EQ(d.gradings, 1u) << "graded while " << c.shows << " was open";
+        switch (c.reply) {
+            case Reply::Ok:
+                QTest::mouseClick(buttonWithText(window, QStringLiteral("确定")), Qt::LeftButton);
+                break;
+            case Reply::Yes:
+                QTest::mouseClick(buttonWithText(window, QStringLiteral("是")), Qt::LeftButton);
+                break;
+            case Reply::No:
+                QTest::mouseClick(buttonWithText(window, QStringLiteral("否")), Qt::LeftButton);
+                break;
+            case Reply::Escape:
+                pressEscape(window);
+                break;
+            case Reply::CloseBox:
+                window->close();
+                break;
+        }
+    });
+    switch (c.opener) {
+        case Opener::HandIn:
+            click("按钮3");
+            break;
+        case Opener::EmptyAnswer:
+            answer({});
+            break;
+        case Opener::ZeroCount:
+            setCount(QStringLiteral("0"));
+            click("按钮4");
+            break;
+        case Opener::SettingsMenu:
+            chooseSettingsFromTheMenu();
+            break;
+    }
+
+    EXPECT_EQ(opened, QStringList({QString::fromUtf8(c.shows), kTimeUp, "ReportWindow"}));
+    expectGradedOnce();
+    EXPECT_EQ(d.session.wrongQuestions.length(), c.wrong);
+    EXPECT_EQ(d.session.questions.length(), 3);
+    EXPECT_EQ(d.session.answeredCount, c.answered);
+}
+
+const OnTopCase kOnTop[] = {
+    {"RefusalAnsweredOk", 1, Opener::HandIn, "你还有2题没做，不可以交卷！", Reply::Ok, 2},
+    {"ConfirmationAnsweredYesLate", 3, Opener::HandIn, "你确认交卷吗？", Reply::Yes, 0},
+    {"ConfirmationAnsweredNo", 3, Opener::HandIn, "你确认交卷吗？", Reply::No, 0},
+    {"ConfirmationEscaped", 3, Opener::HandIn, "你确认交卷吗？", Reply::Escape, 0},
+    {"ConfirmationClosed", 3, Opener::HandIn, "你确认交卷吗？", Reply::CloseBox, 0},
+    {"EnterAnswerMessage", 1, Opener::EmptyAnswer, "请输入答案", Reply::Ok, 2},
+    // The count box reads 0 by then, so the grading counts no question.
+    {"ZeroCountMessage", 1, Opener::ZeroCount, "题目数不可为0", Reply::Ok, 0},
+    {"SettingsConfirmed", 1, Opener::SettingsMenu, "SettingsWindow", Reply::Ok, 2},
+    {"SettingsEscaped", 1, Opener::SettingsMenu, "SettingsWindow", Reply::Escape, 2},
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, TimeOutOnTop, ::testing::ValuesIn(kOnTop),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- The count box changed during a drill ------------------------------------
+
+struct CountCase {
+    const char* name;
+    const char* box;
+    const char* caption;  // 标签1 after moving on four times from question 2
+    int answered;         // after Enter with an answer there
+    const char* handIn;   // the message 交卷 gives
+    QStringList figures;  // 一共, 做对, 错了, 做了 in the report
+};
+
+void PrintTo(const CountCase& c, std::ostream* out) { *out << c.name; }
+
+class CountChanged : public Robustness, public ::testing::WithParamInterface<CountCase> {};
+
+// Of three questions the first is answered right; then the count box is
+// changed, the pupil moves on, answers, hands in and, when refused, runs out
+// of time. The lists keep their three questions; a position past them
+// stores nothing; a question past them is graded as unanswered.
+TEST_P(CountChanged, NavigationAnsweringAndGradingStayWithinTheDrill) {
+    const CountCase& c = GetParam();
+    generate(3);
+    answer(correct(1));
+    setCount(QString::fromUtf8(c.box));
+    for (int i = 0; i < 4; ++i) click("按钮2");
+    EXPECT_EQ(get<QLabel>("标签1")->text(), QString::fromUtf8(c.caption));
+
+    answer(QStringLiteral("-1"));  // never right: no question has a negative answer
+    EXPECT_EQ(d.session.answeredCount, c.answered);
+    EXPECT_EQ(d.session.questions.length(), 3);
+    EXPECT_EQ(d.session.userAnswers.length(), 3);
+
+    const bool confirmed = QString::fromUtf8(c.handIn) == QStringLiteral("你确认交卷吗？");
+    if (confirmed) {
+        thenPress("是");
+        thenReport();
+        click("按钮3");
+    } else {
+        thenPress("确定");
+        click("按钮3");
+        EXPECT_EQ(d.gradings, 0u);
+        thenTimeOut();
+        runOutOfTime();
+    }
+    EXPECT_EQ(opened.value(0), QString::fromUtf8(c.handIn));
+    figures.removeLast();  // the verdict
+    EXPECT_EQ(figures, c.figures);
+    expectGradedOnce();
+    EXPECT_EQ(d.session.questions.length(), 3);
+    EXPECT_EQ(wrongListLines().size(), c.figures[2].toInt());
+}
+
+const CountCase kCounts[] = {
+    {"Larger", "5", "第5题，共5题", 1, "你还有4题没做，不可以交卷！", {"5", "1", "4", "1"}},
+    {"Smaller", "2", "第2题，共2题", 2, "你确认交卷吗？", {"2", "1", "1", "2"}},
+    {"Zero", "0", "第0题，共0题", 1, "你确认交卷吗？", {"0", "0", "0", "1"}},
+    {"Negative", "-3", "第-3题，共-3题", 1, "你确认交卷吗？", {"-3", "-3", "0", "1"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Counts, CountChanged, ::testing::ValuesIn(kCounts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- Answers with characters GBK cannot hold ----------------------------------
+
+struct PastedCase {
+    const char* name;
+    QString pasted;
+    const char* stored;  // as UTF-8
+};
+
+void PrintTo(const PastedCase& c, std::ostream* out) { *out << c.name; }
+
+class PastedAnswer : public Robustness, public ::testing::WithParamInterface<PastedCase> {};
+
+// The answer is kept in GBK, where such a character becomes "?": the pupil
+// sees the "?" when the question comes back, and grading takes it as an
+// ordinary wrong answer.
+TEST_P(PastedAnswer, KeepsWhatGbkCannotHoldAsAQuestionMark) {
+    const PastedCase& c = GetParam();
+    d.settings.minOperand = d.settings.maxOperand = 6;
+    generate(1);
+    const QString question = toQString(d.session.questions.at(1));
+
+    QTest::mouseClick(answerBox(), Qt::LeftButton);
+    pasteInto(answerBox(), c.pasted, true);
+    QTest::keyClick(answerBox(), Qt::Key_Return);
+
+    EXPECT_EQ(gbkToUtf8(d.session.userAnswers.at(1)), c.stored);
+    EXPECT_EQ(d.session.answeredCount, 1);
+    EXPECT_EQ(get<QLineEdit>("编辑框2")->text(), QString::fromUtf8(c.stored));
+    EXPECT_EQ(get<QPushButton>("按钮6")->text(), QStringLiteral("修改"));
+
+    thenPress("是");
+    thenReport();
+    click("按钮3");
+    EXPECT_EQ(figures.mid(0, 4), QStringList({"1", "0", "1", "1"}));
+    EXPECT_EQ(wrongListLines(), QStringList({question + "=" + correct(1) +
+                                             QStringLiteral("    你的答案") +
+                                             QString::fromUtf8(c.stored)}));
+}
+
+const PastedCase kPasted[] = {
+    {"Emoji", QStringLiteral("😀"), "?"},
+    {"DigitsThenEmoji", QStringLiteral("12😀"), "12?"},
+    {"ExtensionBIdeograph", QStringLiteral("𠀀"), "?"},
+    {"Hangul", QStringLiteral("한"), "?"},
+    {"LoneSurrogate", QString(QChar(static_cast<char16_t>(0xD83D))), "?"},
+    {"ChineseGbkHolds", QStringLiteral("十二"), "十二"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, PastedAnswer, ::testing::ValuesIn(kPasted),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace numbrio::driver
