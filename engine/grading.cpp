@@ -1,10 +1,17 @@
 #include "engine/grading.h"
 
+#include <algorithm>
+
 #include "engine/captions.h"
+#include "engine/generation.h"
 #include "engine/report.h"
 #include "rules/numbers.h"
 
 namespace numbrio {
+
+std::int32_t gradedCount(const DrillSettings& settings) {
+    return std::min(settings.questionCount, kMaxQuestionCount);
+}
 
 void countdownTick(Drill& drill) {
     static const Text remainingBefore = gbk("剩余时间：");
@@ -52,7 +59,7 @@ void gradeDrill(Drill& drill) {
     DrillSession& session = drill.session;
     ++drill.gradings;
     main.setTimerPeriod(0);
-    const std::int32_t n = drill.settings.questionCount;
+    const std::int32_t n = gradedCount(drill.settings);
     // A count of 0 grades nothing; its deduction is never used, so it is not
     // computed as an infinity.
     session.pointsPerQuestion = n != 0 ? 100.0 / static_cast<double>(n) : 0.0;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/grading.h"
 #include "rules/codepage.h"
 #include "rules/numbers.h"
 
@@ -45,12 +46,13 @@ ReportContent fillReport(const Drill& drill) {
         report.verdict = nothingDone;
         return report;
     }
+    // The figures speak of the questions that were graded.
+    const std::int32_t count = gradedCount(settings);
     const std::int32_t wrong = session.wrongQuestions.length();
     const double secondsUsed =
-        static_cast<double>(settings.questionCount) * settings.secondsPerQuestion -
-        session.remainingSeconds;
-    report.questionCount = intToText(settings.questionCount);
-    report.rightCount = realToText(static_cast<double>(settings.questionCount) - wrong);
+        static_cast<double>(count) * settings.secondsPerQuestion - session.remainingSeconds;
+    report.questionCount = intToText(count);
+    report.rightCount = realToText(static_cast<double>(count) - wrong);
     report.wrongCount = intToText(wrong);
     report.secondsUsed = realToText(secondsUsed);
     report.score = realToText(roundReal(session.score, 1));

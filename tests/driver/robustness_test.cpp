@@ -1,6 +1,7 @@
 // Through the real windows: the countdown running out on top of an open
-// window, the count box changed during a drill, and answers pasted with
-// characters GBK cannot hold.
+// window, the count box changed during a drill, answers pasted with
+// characters GBK cannot hold, and counts far beyond any drill reaching
+// grading.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -11,6 +12,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "engine/generation.h"
+#include "engine/startup.h"
 #include "harness.h"
 #include "rules/codepage.h"
 #include "ui/main_window.h"
@@ -255,7 +258,8 @@ class CountChanged : public Robustness, public ::testing::WithParamInterface<Cou
 // Of three questions the first is answered right; then the count box is
 // changed, the pupil moves on, answers, hands in and, when refused, runs out
 // of time. The lists keep their three questions; a position past them
-// stores nothing; a question past them is graded as unanswered.
+// stores nothing; a question past them is graded as unanswered, up to the
+// largest drill.
 TEST_P(CountChanged, NavigationAnsweringAndGradingStayWithinTheDrill) {
     const CountCase& c = GetParam();
     generate(3);
@@ -294,10 +298,39 @@ const CountCase kCounts[] = {
     {"Smaller", "2", "第2题，共2题", 2, "你确认交卷吗？", {"2", "1", "1", "2"}},
     {"Zero", "0", "第0题，共0题", 1, "你确认交卷吗？", {"0", "0", "0", "1"}},
     {"Negative", "-3", "第-3题，共-3题", 1, "你确认交卷吗？", {"-3", "-3", "0", "1"}},
+    {"PastTheLargestDrill", "100001", "第6题，共100001题", 1,
+     "你还有100000题没做，不可以交卷！", {"100000", "1", "99999", "1"}},
+    {"LargestTheBoxHolds", "2147483647", "第6题，共2147483647题", 1,
+     "你还有2147483646题没做，不可以交卷！", {"100000", "1", "99999", "1"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Counts, CountChanged, ::testing::ValuesIn(kCounts),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Start-up with the settings window closed leaves no drill and no time, so
+// 交卷 grades at once; the largest count the box holds must not ask for
+// billions of wrong-list entries.
+TEST_F(Robustness, HandInBeforeAnyDrillWithTheLargestCount) {
+    MainWindow fresh;
+    Drill& drill = fresh.drill();
+    hook.then([](QWidget* settings) { pressEscape(settings); });
+    thenPress("确定");  // 题目数不可为0
+    startUp(drill);
+    fresh.show();
+    activate(&fresh);
+    auto* box = fresh.findChild<QWidget*>(QStringLiteral("编辑框3"));
+    retype(box, QStringLiteral("2147483647"));
+    QTest::keyClick(box, Qt::Key_Tab);
+
+    thenReport();
+    QTest::mouseClick(fresh.findChild<QWidget*>(QStringLiteral("按钮3")), Qt::LeftButton);
+
+    EXPECT_EQ(opened, QStringList({QStringLiteral("题目数不可为0"), "ReportWindow"}));
+    EXPECT_EQ(figures.value(4), QStringLiteral("本次练习没有做！！！"));
+    EXPECT_EQ(drill.gradings, 1u);
+    EXPECT_EQ(drill.session.wrongQuestions.length(), kMaxQuestionCount);
+    EXPECT_EQ(drill.session.wrongUserAnswers.length(), kMaxQuestionCount);
+}
 
 // --- Answers with characters GBK cannot hold ----------------------------------
 
