@@ -1,6 +1,7 @@
 #include "engine/grading.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/captions.h"
 #include "engine/generation.h"
@@ -19,7 +20,9 @@ void countdownTick(Drill& drill) {
     static const Text timeUpMessage = gbk("时间到了！\r\n自动交卷！");
     MainControls& main = drill.main;
     std::int32_t& remaining = drill.session.remainingSeconds;
-    --remaining;
+    // A time allowance that wrapped to the lowest integer (count × seconds
+    // beyond 32 bits) has run out already; one less does not exist.
+    if (remaining > std::numeric_limits<std::int32_t>::min()) --remaining;
     if (remaining > 0) {
         if (remaining <= 10) main.setTextColor(Ctl::Label5, kRed);
         main.setVisible(Ctl::Label5, true);

@@ -1,9 +1,10 @@
 // Through the real windows: the countdown running out on top of an open
 // window, the count box changed during a drill, answers pasted with
-// characters GBK cannot hold, and counts far beyond any drill reaching
-// grading.
+// characters GBK cannot hold, counts far beyond any drill reaching grading,
+// and time allowances at the bottom of the integer range.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -11,6 +12,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <cstdint>
+#include <limits>
 
 #include "engine/generation.h"
 #include "engine/startup.h"
@@ -331,6 +334,50 @@ TEST_F(Robustness, HandInBeforeAnyDrillWithTheLargestCount) {
     EXPECT_EQ(drill.session.wrongQuestions.length(), kMaxQuestionCount);
     EXPECT_EQ(drill.session.wrongUserAnswers.length(), kMaxQuestionCount);
 }
+
+// --- A time allowance at the bottom of the integer range -----------------------
+
+struct AllowanceCase {
+    const char* name;
+    const char* seconds;  // typed into the settings window
+    int count;
+};
+
+void PrintTo(const AllowanceCase& c, std::ostream* out) { *out << c.name; }
+
+class WrappedAllowance : public Robustness, public ::testing::WithParamInterface<AllowanceCase> {};
+
+// Count × seconds beyond 32 bits wraps, down to the lowest integer: such an
+// allowance has run out, and the first tick times out rather than counting
+// down from 2147483647 seconds.
+TEST_P(WrappedAllowance, FirstTickTimesOut) {
+    const AllowanceCase& c = GetParam();
+    hook.then([this, &c](QWidget* settings) {
+        opened << shown(settings);
+        retype(settings->findChild<QComboBox*>(QStringLiteral("组合框1"))->lineEdit(),
+               QString::fromUtf8(c.seconds));
+        QTest::mouseClick(buttonWithText(settings, QStringLiteral("确定")), Qt::LeftButton);
+    });
+    chooseSettingsFromTheMenu();
+    generate(c.count);
+    EXPECT_LE(d.session.remainingSeconds, std::numeric_limits<std::int32_t>::min() + 1);
+
+    thenTimeOut();
+    EXPECT_TRUE(gate.tick());
+
+    EXPECT_EQ(opened, QStringList({"SettingsWindow", kTimeUp, "ReportWindow"}));
+    expectGradedOnce();
+}
+
+const AllowanceCase kAllowances[] = {
+    {"LowestSecondsOneQuestion", "-2147483648", 1},
+    {"LowestSecondsThreeQuestions", "-2147483648", 3},
+    {"ProductTwoToThe31", "1073741824", 2},
+    {"OneAboveTheLowest", "-2147483647", 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Seconds, WrappedAllowance, ::testing::ValuesIn(kAllowances),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- Answers with characters GBK cannot hold ----------------------------------
 
