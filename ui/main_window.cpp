@@ -146,7 +146,14 @@ MainWindow::MainWindow() {
     wireEvents();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // The drill goes with the members, the controls only later with the
+    // base class, and a window destroyed while shown hides on the way: the
+    // focused count box then tidies its text and reports the change. Cut the
+    // controls off from the window before the drill goes.
+    for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
+    control(Ctl::Edit2)->removeEventFilter(this);
+}
 
 void MainWindow::buildControls() {
     auto put = [this](Ctl control, QWidget* widget) { controls_[index(control)] = widget; };

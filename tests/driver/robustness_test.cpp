@@ -14,6 +14,7 @@
 #include <QTest>
 #include <cstdint>
 #include <limits>
+#include <memory>
 
 #include "engine/generation.h"
 #include "engine/startup.h"
@@ -333,6 +334,21 @@ TEST_F(Robustness, HandInBeforeAnyDrillWithTheLargestCount) {
     EXPECT_EQ(drill.gradings, 1u);
     EXPECT_EQ(drill.session.wrongQuestions.length(), kMaxQuestionCount);
     EXPECT_EQ(drill.session.wrongUserAnswers.length(), kMaxQuestionCount);
+}
+
+// --- A main window destroyed while shown --------------------------------------
+
+// A window destroyed while shown hides as it goes, so the focused count box
+// loses the focus and tidies its text ("007" to "7"); the change it reports
+// must not reach the window's drill, which is gone by then.
+TEST_F(Robustness, DestroyingAShownWindowWithTheCountBoxFocused) {
+    auto fresh = std::make_unique<MainWindow>();
+    fresh->show();
+    activate(fresh.get());
+    auto* box = fresh->findChild<QWidget*>(QStringLiteral("编辑框3"));
+    retype(box, QStringLiteral("007"));
+    ASSERT_TRUE(box->hasFocus());
+    fresh.reset();
 }
 
 // --- A time allowance at the bottom of the integer range -----------------------
