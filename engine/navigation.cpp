@@ -50,8 +50,8 @@ void showCurrentQuestion(Drill& drill) {
     const DrillSession& session = drill.session;
     const std::int32_t index = session.currentIndex;
     if (!session.questions.holds(index)) return;
-    drill.main.setText(Ctl::Label4, session.questions.at(index));
-    drill.main.setText(Ctl::Edit2, session.userAnswers.at(index));
+    drill.main.setText(Ctl::Label4, Text(session.questions.at(index)));
+    drill.main.setText(Ctl::Edit2, Text(session.userAnswers.at(index)));
 }
 
 void refreshAnswerButton(Drill& drill) {

@@ -4,11 +4,11 @@
 
 namespace numbrio {
 
-QString toQString(const Text& gbkText) { return QString::fromStdString(gbkToUtf8(gbkText)); }
+QString toQString(std::string_view gbkText) { return QString::fromStdString(gbkToUtf8(gbkText)); }
 
 Text toText(const QString& string) { return utf8ToGbk(string.toStdString()); }
 
-QString toDisplayLines(const Text& gbkText) {
+QString toDisplayLines(std::string_view gbkText) {
     QString lines = toQString(gbkText);
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return lines;
