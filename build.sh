@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 packages=(
   cmake make g++ pkg-config
   qt6-base-dev libgl-dev libxdamage-dev
-  googletest libgtest-dev libbenchmark-dev
+  googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   fonts-noto-cjk fonts-liberation fonts-dejavu-core
   xvfb xauth openbox
   at-spi2-core dbus dbus-x11 python3-pyatspi gir1.2-atspi-2.0

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds="${FUZZ_SECONDS:-5}"
-build=build-fuzz
+build="${FUZZ_BUILD:-build-fuzz}"
 targets=(fuzz_text_to_real fuzz_real_to_text fuzz_count_normalisation fuzz_codepage)
 
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DNUMBRIO_FUZZ=ON \
