@@ -24,8 +24,10 @@ for _ in $(seq 20); do
   candidate=$(((RANDOM * 32768 + RANDOM) % 30000 + 1000))
   [ -e "/tmp/.X$candidate-lock" ] && continue
   : >"$readyfile"
-  # With -displayfd, Xvfb writes the number once it accepts connections.
-  Xvfb ":$candidate" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$readyfile" >/dev/null 2>&1 &
+  # With -displayfd, Xvfb writes the number once it accepts connections;
+  # -noreset keeps it from resetting, and refusing connections meanwhile,
+  # whenever its last client (the accessibility bus, say) disconnects.
+  Xvfb ":$candidate" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$readyfile" >/dev/null 2>&1 &
   server=$!
   for _ in $(seq 100); do
     [ -s "$readyfile" ] && break
