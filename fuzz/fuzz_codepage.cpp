@@ -10,54 +10,15 @@
 
 #include "fuzz/check.h"
 #include "rules/codepage.h"
+#include "tests/support/utf8.h"
 
 namespace {
 
 using numbrio::fuzz::fail;
+using numbrio::test_support::isWellFormedUtf8;
+using numbrio::test_support::splitUtf8;
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
-
-// The characters of well-formed UTF-8 (shortest form, no surrogates, at most
-// U+10FFFF), or false when the text is not well formed.
-bool splitUtf8(std::string_view s, std::vector<std::string_view>& characters) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        std::size_t n;
-        std::uint32_t cp;
-        if (b < 0x80) {
-            n = 0;
-            cp = b;
-        } else if ((b & 0xE0) == 0xC0) {
-            n = 1;
-            cp = b & 0x1F;
-        } else if ((b & 0xF0) == 0xE0) {
-            n = 2;
-            cp = b & 0x0F;
-        } else if ((b & 0xF8) == 0xF0) {
-            n = 3;
-            cp = b & 0x07;
-        } else {
-            return false;
-        }
-        if (i + n >= s.size()) return false;
-        for (std::size_t k = 1; k <= n; ++k) {
-            const auto c = static_cast<unsigned char>(s[i + k]);
-            if ((c & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        static constexpr std::uint32_t kShortest[] = {0, 0x80, 0x800, 0x10000};
-        if (cp < kShortest[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp < 0xE000)) return false;
-        characters.push_back(s.substr(i, n + 1));
-        i += n + 1;
-    }
-    return true;
-}
-
-bool isUtf8(std::string_view s) {
-    std::vector<std::string_view> ignored;
-    return splitUtf8(s, ignored);
-}
 
 // Every byte from 0x80 up is a GBK lead with a trail byte after it, the rule
 // by which the rest of the program walks its texts.
@@ -81,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The bytes as GBK.
     const std::string decoded = gbkToUtf8(input);
-    if (!isUtf8(decoded)) fail("gbkToUtf8 gives well-formed UTF-8", input, decoded);
+    if (!isWellFormedUtf8(decoded)) fail("gbkToUtf8 gives well-formed UTF-8", input, decoded);
     const std::string once = utf8ToGbk(decoded);
     const std::string twice = utf8ToGbk(gbkToUtf8(once));
     if (twice != once) fail("GBK to UTF-8 and back settles after one round", input, twice, once);

@@ -8,8 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "tests/support/utf8.h"
+
 namespace numbrio {
 namespace {
+
+using test_support::isWellFormedUtf8;
 
 template <typename Row>
 std::string rowName(const testing::TestParamInfo<Row>& info) {
@@ -127,40 +131,6 @@ INSTANTIATE_TEST_SUITE_P(
     rowName<OneWayRow>);
 
 // --- whole tables ------------------------------------------------------------
-
-bool isWellFormedUtf8(const std::string& s) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        std::uint32_t cp;
-        std::size_t n;
-        if (b < 0x80) {
-            cp = b;
-            n = 0;
-        } else if ((b & 0xE0) == 0xC0) {
-            cp = b & 0x1F;
-            n = 1;
-        } else if ((b & 0xF0) == 0xE0) {
-            cp = b & 0x0F;
-            n = 2;
-        } else if ((b & 0xF8) == 0xF0) {
-            cp = b & 0x07;
-            n = 3;
-        } else {
-            return false;
-        }
-        if (i + n >= s.size()) return false;
-        for (std::size_t k = 1; k <= n; ++k) {
-            const auto c = static_cast<unsigned char>(s[i + k]);
-            if ((c & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        static const std::uint32_t kMin[] = {0, 0x80, 0x800, 0x10000};
-        if (cp < kMin[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp < 0xE000)) return false;
-        i += n + 1;
-    }
-    return true;
-}
 
 std::string encodeUtf8(std::uint32_t cp) {
     std::string s;
