@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "rules/codepage.h"
 
@@ -21,6 +23,12 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr std::int32_t kIntMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kIntMax = std::numeric_limits<std::int32_t>::max();
+
+// head, then count copies of c, then tail: the long digit strings below.
+// (Built by appending; g++ 12 warns falsely on "literal" + std::string.)
+std::string run(std::string_view head, std::size_t count, char c, std::string_view tail = {}) {
+    return std::string(head).append(count, c).append(tail);
+}
 
 // --- integer to text ---------------------------------------------------------
 
@@ -180,9 +188,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ParseRow{"Overflow", "1e999", kInf}, ParseRow{"NegativeOverflow", "-1e999", -kInf},
         ParseRow{"OverflowWithHugeExponent", "1e99999999999999999999", kInf},
-        ParseRow{"OverflowByDigits", "1" + std::string(400, '0'), kInf},
+        ParseRow{"OverflowByDigits", run("1", 400, '0'), kInf},
         ParseRow{"Underflow", "1e-999", 0.0}, ParseRow{"NegativeUnderflow", "-1e-999", -0.0},
-        ParseRow{"UnderflowByLeadingZeros", "0." + std::string(400, '0') + "1", 0.0},
+        ParseRow{"UnderflowByLeadingZeros", run("0.", 400, '0', "1"), 0.0},
         ParseRow{"ManyDigitsBalanceSmallExponent", "100000e-330", 0.0},
         ParseRow{"SmallMantissaBalancesLargeExponent", "0.000001e310", 1e304},
         ParseRow{"Subnormal", "1e-310", 1e-310},
@@ -191,10 +199,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     LongTexts, TextToReal,
-    testing::Values(ParseRow{"HundredDigits", "1" + std::string(100, '0'), 1e100},
-                    ParseRow{"LongFraction", "0." + std::string(80, '3'), 1.0 / 3},
-                    ParseRow{"LongNumberWithExponent", std::string(70, '0') + "25e-1", 2.5},
-                    ParseRow{"LongNumberWithBrokenExponent", std::string(70, '0') + "25e", 25}),
+    testing::Values(ParseRow{"HundredDigits", run("1", 100, '0'), 1e100},
+                    ParseRow{"LongFraction", run("0.", 80, '3'), 1.0 / 3},
+                    ParseRow{"LongNumberWithExponent", run("", 70, '0', "25e-1"), 2.5},
+                    ParseRow{"LongNumberWithBrokenExponent", run("", 70, '0', "25e"), 25}),
     rowName<ParseRow>);
 
 // Full-width forms are A3 A1..A3 FE; the ideographic space is A1 A1.
