@@ -52,7 +52,8 @@ Question makeQuestion(std::int32_t a, std::int32_t b, std::int32_t operation) {
         case Add:
             return {joinTexts({intToText(a), plus, intToText(b)}), realToText(ra + rb)};
         case Subtract:
-            if (a >= b) return {joinTexts({intToText(a), minus, intToText(b)}), realToText(ra - rb)};
+            if (a >= b)
+                return {joinTexts({intToText(a), minus, intToText(b)}), realToText(ra - rb)};
             return {joinTexts({intToText(b), minus, intToText(a)}), realToText(rb - ra)};
         case Multiply:
             return {joinTexts({intToText(a), times, intToText(b)}), realToText(ra * rb)};
@@ -85,8 +86,10 @@ void generateDrill(Drill& drill) {
     session.correctAnswers.reserve(n);
     session.userAnswers.reserve(n);
     for (std::int32_t i = 1; i <= n; ++i) {
-        const std::int32_t a = randomBetween(drill.random, settings.minOperand, settings.maxOperand);
-        const std::int32_t b = randomBetween(drill.random, settings.minOperand, settings.maxOperand);
+        const std::int32_t a =
+            randomBetween(drill.random, settings.minOperand, settings.maxOperand);
+        const std::int32_t b =
+            randomBetween(drill.random, settings.minOperand, settings.maxOperand);
         const Question q = makeQuestion(a, b, drawOperation(drill));
         session.questions.append(q.question);
         session.correctAnswers.append(q.answer);

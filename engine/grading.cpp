@@ -26,7 +26,8 @@ void countdownTick(Drill& drill) {
     if (remaining > 0) {
         if (remaining <= 10) main.setTextColor(Ctl::Label5, kRed);
         main.setVisible(Ctl::Label5, true);
-        main.setText(Ctl::Label5, joinTexts({remainingBefore, intToText(remaining), remainingAfter}));
+        main.setText(Ctl::Label5,
+                     joinTexts({remainingBefore, intToText(remaining), remainingAfter}));
         return;
     }
     main.setTimerPeriod(0);

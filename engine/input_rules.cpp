@@ -25,8 +25,7 @@ Text normalisedCountText(std::string_view text) {
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
         magnitude = std::min(cap, magnitude * 10 + (text[i] - '0'));
     }
-    const std::int64_t value = negative ? -magnitude
-                                        : std::min(magnitude, cap - 1);
+    const std::int64_t value = negative ? -magnitude : std::min(magnitude, cap - 1);
     if (value == 0) return {};
     return intToText(static_cast<std::int32_t>(value));
 }

@@ -39,7 +39,7 @@ inline constexpr Rgb kBlack{0, 0, 0};
 inline constexpr Rgb kRed{255, 0, 0};
 
 class MainControls : public MessageBoxes {
-public:
+  public:
     // Caption of a label or button, text of an edit box.
     virtual Text text(Ctl control) const = 0;
     // A write to an edit box reports exactly one text change, also when the
@@ -57,7 +57,7 @@ public:
     virtual void openSettings() = 0;
     virtual void openReport(const ReportContent& content) = 0;
 
-protected:
+  protected:
     ~MainControls() = default;
 };
 

@@ -16,7 +16,7 @@ namespace numbrio {
 // thousand short answers is a few hundred kilobytes that grading and review
 // read straight through, and clearing it frees nothing text by text.
 class TextList {
-public:
+  public:
     void append(std::string_view text);
     void clear();
     void reserve(int n);
@@ -26,7 +26,7 @@ public:
     std::string_view at(int position) const;
     void replace(int position, std::string_view text);
 
-private:
+  private:
     struct Span {
         std::size_t offset;
         std::size_t size;
@@ -34,7 +34,8 @@ private:
 
     std::string bytes_;
     std::vector<Span> spans_;
-    std::size_t liveBytes_ = 0;  // bytes still referred to; a replacement leaves the old ones behind
+    std::size_t liveBytes_ =
+        0;  // bytes still referred to; a replacement leaves the old ones behind
 };
 
 }  // namespace numbrio

@@ -50,6 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::min<long long>(std::max<long long>(wide, std::numeric_limits<std::int32_t>::min()),
                             std::numeric_limits<std::int32_t>::max());
     const std::string expected = clamped == 0 ? std::string() : std::to_string(clamped);
-    if (text != expected) fail("the text reads as strtoll reads it, clamped", input, text, expected);
+    if (text != expected)
+        fail("the text reads as strtoll reads it, clamped", input, text, expected);
     return 0;
 }

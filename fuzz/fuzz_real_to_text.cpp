@@ -60,7 +60,8 @@ bool parseBody(std::string_view s, Decimal& d) {
         if (s[i++] != 'e' || i == s.size() || (s[i] != '+' && s[i] != '-')) return false;
         const bool negative = s[i++] == '-';
         const std::string_view exponent = s.substr(i);
-        if (exponent.size() < 3 || exponent.find_first_not_of("0123456789") != std::string_view::npos)
+        if (exponent.size() < 3 ||
+            exponent.find_first_not_of("0123456789") != std::string_view::npos)
             return false;
         if (exponent.size() > 3 && exponent[0] == '0') return false;  // padded beyond three
         if (exponent.size() > 4) return false;

@@ -26,10 +26,10 @@ enum MessageResult : int {
 // Whatever shows a message box: waits until it is closed and says which
 // button closed it. The message's CR LF starts a new line.
 class MessageBoxes {
-public:
+  public:
     virtual int messageBox(const Text& message, int buttons, const Text& title) = 0;
 
-protected:
+  protected:
     ~MessageBoxes() = default;
 };
 

@@ -33,11 +33,11 @@ namespace {
 // The generate button also answers a right-button press (on the press, not
 // the release) and the keyboard's context-menu key with the settings menu.
 class GenerateButton : public QPushButton {
-public:
+  public:
     using QPushButton::QPushButton;
     std::function<void(QPoint)> onMenu;
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override {
         if (event->button() == Qt::RightButton) {
             if (onMenu) onMenu(event->globalPosition().toPoint());
@@ -59,7 +59,7 @@ protected:
         QPushButton::keyPressEvent(event);
     }
 
-private:
+  private:
     void openMenuBelow() {
         if (onMenu) onMenu(mapToGlobal(QPoint(0, height())));
     }
@@ -74,8 +74,9 @@ int index(Ctl control) { return static_cast<int>(control); }
 constexpr const char* kQuietLabel = "quietLabel";
 
 class QuietLabelAccessible : public QAccessibleWidget {
-public:
-    explicit QuietLabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+  public:
+    explicit QuietLabelAccessible(QLabel* label)
+        : QAccessibleWidget(label, QAccessible::StaticText) {}
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) return static_cast<const QLabel*>(widget())->text();
         return QAccessibleWidget::text(t);
@@ -181,19 +182,19 @@ void MainWindow::buildControls() {
         makeEdit(this, NumberEdit::Input::IntegerText, "编辑框2", {162, 89, 104, 40}, "", "答案");
     answerBox->setFont(designFont("Arial", 14));
     put(Ctl::Edit2, answerBox);
-    put(Ctl::Button6, makeButton(new QPushButton(QStringLiteral("答题"), this), "按钮6",
-                                 {306, 89, 56, 40}));
+    put(Ctl::Button6,
+        makeButton(new QPushButton(QStringLiteral("答题"), this), "按钮6", {306, 89, 56, 40}));
     QLabel* countdown = makeLabel(this, "标签5", {9, 134, 223, 24}, "剩余时间:00秒");
     makeQuiet(countdown);
     put(Ctl::Label5, countdown);
-    put(Ctl::Button1, makeButton(new QPushButton(QStringLiteral("上一题"), this), "按钮1",
-                                 {16, 168, 80, 32}));
-    put(Ctl::Button2, makeButton(new QPushButton(QStringLiteral("下一题"), this), "按钮2",
-                                 {120, 168, 80, 32}));
-    put(Ctl::Button3, makeButton(new QPushButton(QStringLiteral("交卷"), this), "按钮3",
-                                 {272, 168, 72, 32}));
-    put(Ctl::Button5, makeButton(new QPushButton(QStringLiteral("列出错题"), this), "按钮5",
-                                 {368, 168, 56, 32}));
+    put(Ctl::Button1,
+        makeButton(new QPushButton(QStringLiteral("上一题"), this), "按钮1", {16, 168, 80, 32}));
+    put(Ctl::Button2,
+        makeButton(new QPushButton(QStringLiteral("下一题"), this), "按钮2", {120, 168, 80, 32}));
+    put(Ctl::Button3,
+        makeButton(new QPushButton(QStringLiteral("交卷"), this), "按钮3", {272, 168, 72, 32}));
+    put(Ctl::Button5,
+        makeButton(new QPushButton(QStringLiteral("列出错题"), this), "按钮5", {368, 168, 56, 32}));
 
     auto* group = new QGroupBox(QStringLiteral("错误题目"), this);
     group->setObjectName(QStringLiteral("分组框1"));
@@ -305,8 +306,7 @@ void MainWindow::setFocus(Ctl which) { control(which)->setFocus(Qt::OtherFocusRe
 void MainWindow::setWindowHeight(int height) {
     setOuterHeight(*this, height);
     // Tab reaches the wrong-answer list only while it is in sight.
-    control(Ctl::Edit1)->setFocusPolicy(height >= kStretchedHeight ? Qt::StrongFocus
-                                                                   : Qt::NoFocus);
+    control(Ctl::Edit1)->setFocusPolicy(height >= kStretchedHeight ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 void MainWindow::setTimerPeriod(int milliseconds) {

@@ -17,7 +17,7 @@ namespace numbrio {
 class MainWindow : public QWidget, public MainControls {
     Q_OBJECT
 
-public:
+  public:
     MainWindow();
     ~MainWindow() override;
 
@@ -50,11 +50,11 @@ public:
     // Outer width, frame included; only the height ever changes.
     static constexpr int kDesignWidth = 448;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void buildControls();
     void wireEvents();
 

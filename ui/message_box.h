@@ -6,7 +6,7 @@ namespace numbrio {
 // Message boxes that belong to no window and are modal to the whole program,
 // with Chinese button texts.
 class QtMessageBoxes : public MessageBoxes {
-public:
+  public:
     int messageBox(const Text& message, int buttons, const Text& title) override;
 };
 

@@ -10,7 +10,7 @@ namespace numbrio {
 class NumberEdit : public QLineEdit {
     Q_OBJECT
 
-public:
+  public:
     enum class Input { Free, IntegerText, Integer };
 
     explicit NumberEdit(Input input, QWidget* parent = nullptr);
@@ -18,15 +18,15 @@ public:
     // The program's own write.
     void writeText(const QString& text);
 
-signals:
+  signals:
     void changed();
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
-private:
+  private:
     bool typedTextAccepted(const QString& typed) const;
 
     Input input_;

@@ -25,10 +25,10 @@ constexpr const char* kSentenceFrame =
 // places were drawn for, so the blanks stay under them whatever CJK font
 // renders the characters and however tall its natural line height is.
 class SentenceFrame : public QLabel {
-public:
+  public:
     using QLabel::QLabel;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setFont(font());
@@ -48,7 +48,7 @@ protected:
         }
     }
 
-private:
+  private:
     static qreal cellWidth(QChar c, qreal em) { return c.unicode() < 0x80 ? em / 2 : em; }
 };
 
@@ -93,8 +93,8 @@ ReportWindow::ReportWindow(const ReportContent& content, QWidget* parent) : QDia
     QLabel* wrong = makeFigure(this, "标签4", {248, 37, 56, 16}, arial, red);
     QLabel* seconds = makeFigure(this, "标签5", {56, 59, 56, 16}, arial, lightBlue);
     QLabel* average = makeFigure(this, "标签8", {260, 58, 56, 16}, arial, lightBlue);
-    QLabel* score = makeFigure(this, "标签6", {184, 86, 104, 40},
-                               designFont("Arial Black", 26, true), red);
+    QLabel* score =
+        makeFigure(this, "标签6", {184, 86, 104, 40}, designFont("Arial Black", 26, true), red);
     QLabel* verdict = makeFigure(this, "标签7", {8, 136, 360, 32}, designFont("黑体", 16), red);
     verdict->setText(QStringLiteral("表现"));
 
@@ -114,7 +114,8 @@ ReportWindow::ReportWindow(const ReportContent& content, QWidget* parent) : QDia
         verdict->setPalette(palette);
     }
     if (content.nothingDone) {
-        for (QLabel* hidden : std::initializer_list<QLabel*>{frame, questions, right, wrong, seconds, score, average, answered}) {
+        for (QLabel* hidden : std::initializer_list<QLabel*>{frame, questions, right, wrong,
+                                                             seconds, score, average, answered}) {
             hidden->hide();
         }
     } else {

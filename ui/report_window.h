@@ -10,7 +10,7 @@ namespace numbrio {
 class ReportWindow : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     explicit ReportWindow(const ReportContent& content, QWidget* parent = nullptr);
 };
 

@@ -16,12 +16,12 @@ class NumberEdit;
 class SettingsWindow : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     SettingsWindow(DrillSettings& settings, MessageBoxes& boxes, QWidget* parent = nullptr);
 
     SettingsForm form() const;
 
-private:
+  private:
     void applySettings();
 
     DrillSettings& settings_;

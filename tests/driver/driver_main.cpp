@@ -42,19 +42,21 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 // Aborts a run that has not ended in time, so that a hang fails instead of
 // blocking whoever waits for it.
 class Watchdog {
-public:
-    Watchdog(long seconds, unsigned long long seed) : thread_([this, seconds, seed] {
-        std::unique_lock<std::mutex> lock(mutex_);
-        if (done_.wait_for(lock, std::chrono::seconds(seconds), [this] { return finished_; })) {
-            return;
-        }
-        std::fprintf(stderr,
-                     "numbrio_driver: no end after %ld s (seed %llu, %ld actions taken); "
-                     "aborting\n",
-                     seconds, seed, numbrio::driver::actionsSoFar());
-        std::fflush(stderr);
-        std::abort();
-    }) {}
+  public:
+    Watchdog(long seconds, unsigned long long seed)
+        : thread_([this, seconds, seed] {
+              std::unique_lock<std::mutex> lock(mutex_);
+              if (done_.wait_for(lock, std::chrono::seconds(seconds),
+                                 [this] { return finished_; })) {
+                  return;
+              }
+              std::fprintf(stderr,
+                           "numbrio_driver: no end after %ld s (seed %llu, %ld actions taken); "
+                           "aborting\n",
+                           seconds, seed, numbrio::driver::actionsSoFar());
+              std::fflush(stderr);
+              std::abort();
+          }) {}
     ~Watchdog() {
         {
             std::lock_guard<std::mutex> lock(mutex_);
@@ -64,7 +66,7 @@ public:
         thread_.join();
     }
 
-private:
+  private:
     std::mutex mutex_;
     std::condition_variable done_;
     bool finished_ = false;

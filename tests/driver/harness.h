@@ -16,7 +16,7 @@ namespace numbrio::driver {
 // Holds the countdown timer's own events back, so that every tick is one the
 // caller delivers: a run depends on its seed alone, never on the clock.
 class TickGate : public QObject {
-public:
+  public:
     explicit TickGate(QTimer& timer);
     ~TickGate() override;
 
@@ -24,10 +24,10 @@ public:
     // nothing when the timer is stopped. Says whether a tick was delivered.
     bool tick();
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     QTimer& timer_;
     bool delivering_ = false;
 };
@@ -35,7 +35,7 @@ private:
 // Hands every modal window, once it is open, to a handler that runs inside
 // the window's own event loop, so the handler can act in it and close it.
 class ModalHook : public QObject {
-public:
+  public:
     using Handler = std::function<void(QWidget*)>;
 
     // `otherwise` takes every modal window that no queued handler waits for.
@@ -48,10 +48,10 @@ public:
     bool allTaken() const { return queue_.empty(); }
     int opened() const { return opened_; }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     Handler otherwise_;
     std::deque<Handler> queue_;
     int opened_ = 0;

@@ -121,7 +121,8 @@ void script(MainWindow& window, TickGate& gate, ModalHook& hook) {
                            Qt::RightButton, Qt::RightButton, Qt::NoModifier);
     QApplication::sendEvent(generate, &rightPress);
     QMenu& menu = window.settingsMenu();
-    QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(menu.actions().value(0)).center());
+    QTest::mouseClick(&menu, Qt::LeftButton, {},
+                      menu.actionGeometry(menu.actions().value(0)).center());
     click(&window, "按钮4");
     hook.then(press("确定"));
     hook.then([](QWidget* report) { pressEscape(report); });

@@ -64,7 +64,8 @@ QString randomBytes(Rng& rng, bool asUtf8) {
 QString randomCjk(Rng& rng) {
     QString text;
     const int n = rng.between(1, 3);
-    for (int i = 0; i < n; ++i) text.append(QChar(static_cast<char16_t>(0x4E00 + rng.below(0x51A6))));
+    for (int i = 0; i < n; ++i)
+        text.append(QChar(static_cast<char16_t>(0x4E00 + rng.below(0x51A6))));
     return text;
 }
 
@@ -113,8 +114,8 @@ QString countText(Rng& rng, int drillLength) {
     if (p < 985) return QString::number(rng.between(51, 400));
     if (p < 992) return pick(rng, {"1000", "5000", "99999"});
     if (p < 996) return pick(rng, {"100000", "100001"});
-    return pick(rng, {"2147483647", "-2147483648", "99999999999", "4294967297",
-                      "9223372036854775808"});
+    return pick(rng,
+                {"2147483647", "-2147483648", "99999999999", "4294967297", "9223372036854775808"});
 }
 
 QString operandText(Rng& rng) {
@@ -125,8 +126,8 @@ QString operandText(Rng& rng) {
     if (p < 80) return QStringLiteral("-");
     if (p < 85) return QStringLiteral("-") + QString::number(rng.between(1, 50));
     if (p < 92) {
-        return pick(rng, {"2147483647", "-2147483648", "99999999999", "1e9", "100000", "32767",
-                          "32768"});
+        return pick(
+            rng, {"2147483647", "-2147483648", "99999999999", "1e9", "100000", "32767", "32768"});
     }
     return randomText(rng);
 }
@@ -224,8 +225,9 @@ QWidget* RandomDriver::control(const char* name) const { return inside(window_.g
 QWidget* RandomDriver::inside(QWidget* window, const char* name) const {
     auto* found = window->findChild<QWidget*>(QString::fromUtf8(name));
     if (found == nullptr) {
-        const_cast<RandomDriver*>(this)->fail(QStringLiteral("no control %1 in %2")
-                                                   .arg(QString::fromUtf8(name), window->objectName()));
+        const_cast<RandomDriver*>(this)->fail(
+            QStringLiteral("no control %1 in %2")
+                .arg(QString::fromUtf8(name), window->objectName()));
     }
     return found;
 }
@@ -260,8 +262,9 @@ void RandomDriver::mainAction() {
 
 void RandomDriver::clickButton(const char* name) {
     QWidget* button = control(name);
-    note(QStringLiteral("click %1%2").arg(QString::fromUtf8(name),
-                                          button->isEnabled() ? QString() : QStringLiteral(" (disabled)")));
+    note(QStringLiteral("click %1%2")
+             .arg(QString::fromUtf8(name),
+                  button->isEnabled() ? QString() : QStringLiteral(" (disabled)")));
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
@@ -366,8 +369,8 @@ void RandomDriver::editCountBox() {
 }
 
 void RandomDriver::moveFocus() {
-    static const char* const targets[] = {"编辑框2", "编辑框3", "按钮1", "按钮2", "按钮3",
-                                          "按钮4", "按钮5", "按钮6"};
+    static const char* const targets[] = {"编辑框2", "编辑框3", "按钮1", "按钮2",
+                                          "按钮3",   "按钮4",   "按钮5", "按钮6"};
     if (rng_.percent(40)) {
         QWidget* from = window_->focusWidget() != nullptr ? window_->focusWidget() : window_.get();
         const bool back = rng_.percent(30);
@@ -386,8 +389,8 @@ void RandomDriver::openMenu() {
     const QPoint at(generate->width() / 2, generate->height() / 2);
     if (rng_.percent(80)) {
         note(QStringLiteral("right press on 按钮4"));
-        QMouseEvent press(QEvent::MouseButtonPress, at, generate->mapToGlobal(at),
-                          Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, at, generate->mapToGlobal(at), Qt::RightButton,
+                          Qt::RightButton, Qt::NoModifier);
         QApplication::sendEvent(generate, &press);
     } else {
         note(QStringLiteral("context-menu key on 按钮4"));
@@ -533,14 +536,16 @@ void RandomDriver::settingsAction(QWidget* settings) {
                 pasteInto(edit, text, true);
                 break;
             default:
-                note(QStringLiteral("input method gives \"%2\" to %1").arg(QString::fromUtf8(name), text));
+                note(QStringLiteral("input method gives \"%2\" to %1")
+                         .arg(QString::fromUtf8(name), text));
                 commitInto(edit, text);
                 break;
         }
         return;
     }
     if (p < 65) {
-        auto* box = static_cast<QCheckBox*>(inside(settings, rng_.percent(50) ? "选择框1" : "选择框2"));
+        auto* box =
+            static_cast<QCheckBox*>(inside(settings, rng_.percent(50) ? "选择框1" : "选择框2"));
         note(QStringLiteral("toggle %1").arg(box->objectName()));
         if (rng_.percent(50)) {
             QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
@@ -570,10 +575,11 @@ void RandomDriver::note(const QString& action) {
     ++figures_.actions;
     progress.store(figures_.actions);
     if (depth_ > 0) ++figures_.modalActions;
-    const QString line = QStringLiteral("#%1%2 %3")
-                             .arg(figures_.actions)
-                             .arg(depth_ > 0 ? QStringLiteral(" [modal %1]").arg(depth_) : QString())
-                             .arg(action);
+    const QString line =
+        QStringLiteral("#%1%2 %3")
+            .arg(figures_.actions)
+            .arg(depth_ > 0 ? QStringLiteral(" [modal %1]").arg(depth_) : QString())
+            .arg(action);
     if (trace_) {
         if (!clock_.isValid()) clock_.start();
         std::fprintf(stderr, "%8lld ms %s\n", clock_.elapsed(), line.toUtf8().constData());
@@ -630,7 +636,8 @@ void RandomDriver::check() {
 
 void RandomDriver::fail(const QString& why) {
     std::fprintf(stderr, "numbrio_driver: seed %llu, action %ld: %s\nlast actions:\n",
-                 static_cast<unsigned long long>(seed_), figures_.actions, why.toUtf8().constData());
+                 static_cast<unsigned long long>(seed_), figures_.actions,
+                 why.toUtf8().constData());
     for (const QString& line : recent_) std::fprintf(stderr, "  %s\n", line.toUtf8().constData());
     std::fflush(stderr);
     std::abort();

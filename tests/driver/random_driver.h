@@ -21,14 +21,14 @@ class TickGate;
 
 // splitmix64: the same seed gives the same run with any standard library.
 class Rng {
-public:
+  public:
     explicit Rng(std::uint64_t seed) : state_(seed) {}
     std::uint64_t next();
     int below(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
     int between(int low, int high) { return low + below(high - low + 1); }
     bool percent(int p) { return below(100) < p; }
 
-private:
+  private:
     std::uint64_t state_;
 };
 
@@ -46,7 +46,7 @@ struct DriverFigures {
 long actionsSoFar();
 
 class RandomDriver : public QObject {
-public:
+  public:
     RandomDriver(std::uint64_t seed, long actions, bool trace);
     ~RandomDriver() override;
 
@@ -54,7 +54,7 @@ public:
     DriverFigures run();
     [[noreturn]] void fail(const QString& why);
 
-private:
+  private:
     void startWindow();
     void stopWindow();
     void mainAction();

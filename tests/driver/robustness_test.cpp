@@ -36,14 +36,15 @@ QString shown(const QWidget* window) {
 
 QString labelText(const QWidget* window, const char* name) {
     const auto* label = window->findChild<QLabel*>(QString::fromUtf8(name));
-    return label != nullptr ? label->text() : QStringLiteral("(no %1)").arg(QString::fromUtf8(name));
+    return label != nullptr ? label->text()
+                            : QStringLiteral("(no %1)").arg(QString::fromUtf8(name));
 }
 
 // A main window as start-up leaves it before the first drill, shown and
 // active; its countdown ticks only when the test delivers a tick, and every
 // modal window must be one the test waits for.
 class Robustness : public ::testing::Test {
-protected:
+  protected:
     Robustness() {
         d.settings = {0, 10, AddSub, 4, 0};
         w.show();
@@ -302,10 +303,18 @@ const CountCase kCounts[] = {
     {"Smaller", "2", "第2题，共2题", 2, "你确认交卷吗？", {"2", "1", "1", "2"}},
     {"Zero", "0", "第0题，共0题", 1, "你确认交卷吗？", {"0", "0", "0", "1"}},
     {"Negative", "-3", "第-3题，共-3题", 1, "你确认交卷吗？", {"-3", "-3", "0", "1"}},
-    {"PastTheLargestDrill", "100001", "第6题，共100001题", 1,
-     "你还有100000题没做，不可以交卷！", {"100000", "1", "99999", "1"}},
-    {"LargestTheBoxHolds", "2147483647", "第6题，共2147483647题", 1,
-     "你还有2147483646题没做，不可以交卷！", {"100000", "1", "99999", "1"}},
+    {"PastTheLargestDrill",
+     "100001",
+     "第6题，共100001题",
+     1,
+     "你还有100000题没做，不可以交卷！",
+     {"100000", "1", "99999", "1"}},
+    {"LargestTheBoxHolds",
+     "2147483647",
+     "第6题，共2147483647题",
+     1,
+     "你还有2147483646题没做，不可以交卷！",
+     {"100000", "1", "99999", "1"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Counts, CountChanged, ::testing::ValuesIn(kCounts),
@@ -429,9 +438,9 @@ TEST_P(PastedAnswer, KeepsWhatGbkCannotHoldAsAQuestionMark) {
     thenReport();
     click("按钮3");
     EXPECT_EQ(figures.mid(0, 4), QStringList({"1", "0", "1", "1"}));
-    EXPECT_EQ(wrongListLines(), QStringList({question + "=" + correct(1) +
-                                             QStringLiteral("    你的答案") +
-                                             QString::fromUtf8(c.stored)}));
+    EXPECT_EQ(wrongListLines(),
+              QStringList({question + "=" + correct(1) + QStringLiteral("    你的答案") +
+                           QString::fromUtf8(c.stored)}));
 }
 
 const PastedCase kPasted[] = {

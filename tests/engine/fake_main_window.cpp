@@ -7,31 +7,54 @@ namespace numbrio::testing {
 
 const char* ctlName(Ctl control) {
     switch (control) {
-        case Ctl::Label1: return "Label1";
-        case Ctl::Label2: return "Label2";
-        case Ctl::Label3: return "Label3";
-        case Ctl::Label4: return "Label4";
-        case Ctl::Label5: return "Label5";
-        case Ctl::Edit1: return "Edit1";
-        case Ctl::Edit2: return "Edit2";
-        case Ctl::Edit3: return "Edit3";
-        case Ctl::Button1: return "Button1";
-        case Ctl::Button2: return "Button2";
-        case Ctl::Button3: return "Button3";
-        case Ctl::Button4: return "Button4";
-        case Ctl::Button5: return "Button5";
-        case Ctl::Button6: return "Button6";
+        case Ctl::Label1:
+            return "Label1";
+        case Ctl::Label2:
+            return "Label2";
+        case Ctl::Label3:
+            return "Label3";
+        case Ctl::Label4:
+            return "Label4";
+        case Ctl::Label5:
+            return "Label5";
+        case Ctl::Edit1:
+            return "Edit1";
+        case Ctl::Edit2:
+            return "Edit2";
+        case Ctl::Edit3:
+            return "Edit3";
+        case Ctl::Button1:
+            return "Button1";
+        case Ctl::Button2:
+            return "Button2";
+        case Ctl::Button3:
+            return "Button3";
+        case Ctl::Button4:
+            return "Button4";
+        case Ctl::Button5:
+            return "Button5";
+        case Ctl::Button6:
+            return "Button6";
     }
     return "?";
 }
 
 FakeMainWindow::FakeMainWindow() {
     const std::pair<Ctl, const char*> design[] = {
-        {Ctl::Label1, "第1题"},        {Ctl::Label2, "答案："},   {Ctl::Label3, "出题数"},
-        {Ctl::Label4, "题目"},         {Ctl::Label5, "剩余时间:00秒"}, {Ctl::Edit1, ""},
-        {Ctl::Edit2, ""},              {Ctl::Edit3, "10"},        {Ctl::Button1, "上一题"},
-        {Ctl::Button2, "下一题"},      {Ctl::Button3, "交卷"},    {Ctl::Button4, "出题"},
-        {Ctl::Button5, "列出错题"},    {Ctl::Button6, "答题"},
+        {Ctl::Label1, "第1题"},
+        {Ctl::Label2, "答案："},
+        {Ctl::Label3, "出题数"},
+        {Ctl::Label4, "题目"},
+        {Ctl::Label5, "剩余时间:00秒"},
+        {Ctl::Edit1, ""},
+        {Ctl::Edit2, ""},
+        {Ctl::Edit3, "10"},
+        {Ctl::Button1, "上一题"},
+        {Ctl::Button2, "下一题"},
+        {Ctl::Button3, "交卷"},
+        {Ctl::Button4, "出题"},
+        {Ctl::Button5, "列出错题"},
+        {Ctl::Button6, "答题"},
     };
     for (const auto& [control, caption] : design) {
         texts[control] = gbk(caption);
@@ -64,8 +87,8 @@ void FakeMainWindow::setVisible(Ctl control, bool on) {
 
 void FakeMainWindow::setTextColor(Ctl control, Rgb colour) {
     colours[control] = colour;
-    log.push_back(std::string("colour ") + ctlName(control) + " " + std::to_string(colour.r) +
-                  "," + std::to_string(colour.g) + "," + std::to_string(colour.b));
+    log.push_back(std::string("colour ") + ctlName(control) + " " + std::to_string(colour.r) + "," +
+                  std::to_string(colour.g) + "," + std::to_string(colour.b));
 }
 
 void FakeMainWindow::setFocus(Ctl control) {

@@ -19,7 +19,7 @@ struct ShownMessage {
 };
 
 class FakeMainWindow : public MainControls {
-public:
+  public:
     FakeMainWindow();
 
     Text text(Ctl control) const override;

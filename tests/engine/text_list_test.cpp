@@ -73,10 +73,18 @@ TEST(TextList, ReplacementsKeepEveryOtherText) {
         const int position = static_cast<int>(next(50)) + 1;
         std::string text;
         switch (next(4)) {
-            case 0: text = ""; break;
-            case 1: text = std::string(next(300), static_cast<char>('a' + next(26))); break;
-            case 2: text = std::string(list.at(static_cast<int>(next(50)) + 1)); break;
-            default: text = std::to_string(step); break;
+            case 0:
+                text = "";
+                break;
+            case 1:
+                text = std::string(next(300), static_cast<char>('a' + next(26)));
+                break;
+            case 2:
+                text = std::string(list.at(static_cast<int>(next(50)) + 1));
+                break;
+            default:
+                text = std::to_string(step);
+                break;
         }
         if (next(5) == 0) {
             // Straight from another element of the same list.
@@ -89,7 +97,8 @@ TEST(TextList, ReplacementsKeepEveryOtherText) {
         model[static_cast<std::size_t>(position - 1)] = text;
     }
     ASSERT_EQ(list.length(), 50);
-    for (int i = 1; i <= 50; ++i) EXPECT_EQ(list.at(i), model[static_cast<std::size_t>(i - 1)]) << i;
+    for (int i = 1; i <= 50; ++i)
+        EXPECT_EQ(list.at(i), model[static_cast<std::size_t>(i - 1)]) << i;
 }
 
 TEST(TextList, ReservingForACountBelowOneIsHarmless) {

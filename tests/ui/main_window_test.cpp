@@ -345,7 +345,8 @@ TEST_F(MainWindowTest, SettingsMenuOpensFromTheKeyboard) {
     showActive(w);
     QPushButton* generateButton = button("按钮4");
     QMenu& menu = w.settingsMenu();
-    const QPoint below = generateButton->mapToGlobal(QPoint(0, generateButton->height())) + QPoint(3, 3);
+    const QPoint below =
+        generateButton->mapToGlobal(QPoint(0, generateButton->height())) + QPoint(3, 3);
 
     generateButton->setFocus();
     QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(), QPoint());

@@ -21,7 +21,7 @@ namespace numbrio::testing {
 namespace {
 
 class RealWindow : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
             GTEST_SKIP() << "needs the X platform";
@@ -49,10 +49,10 @@ protected:
         // lies within one frame allowance of the screen's.
         const QPoint middle = window.frameGeometry().center();
         const QPoint screenMiddle = window.screen()->availableGeometry().center();
-        EXPECT_LE(std::abs(middle.x() - screenMiddle.x()), kFrameWidth) << "frame "
-            << window.frameGeometry().x() << "," << window.frameGeometry().y();
-        EXPECT_LE(std::abs(middle.y() - screenMiddle.y()), kFrameHeight) << "frame "
-            << window.frameGeometry().x() << "," << window.frameGeometry().y();
+        EXPECT_LE(std::abs(middle.x() - screenMiddle.x()), kFrameWidth)
+            << "frame " << window.frameGeometry().x() << "," << window.frameGeometry().y();
+        EXPECT_LE(std::abs(middle.y() - screenMiddle.y()), kFrameHeight)
+            << "frame " << window.frameGeometry().x() << "," << window.frameGeometry().y();
     }
 };
 
