@@ -34,8 +34,8 @@ class TextList {
 
     std::string bytes_;
     std::vector<Span> spans_;
-    std::size_t liveBytes_ =
-        0;  // bytes still referred to; a replacement leaves the old ones behind
+    // Bytes still referred to; a replacement leaves the old ones behind.
+    std::size_t liveBytes_ = 0;
 };
 
 }  // namespace numbrio
