@@ -21,7 +21,7 @@ class NullMainWindow : public MainControls {
     void setFocus(Ctl) override {}
     void setWindowHeight(int) override {}
     void setTimerPeriod(int) override {}
-    void openSettings() override {}
+    bool showSettingsWindow() override { return false; }
     void openReport(const ReportContent&) override {}
     int messageBox(const Text&, int, const Text&) override { return ResultOk; }
 

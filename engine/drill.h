@@ -2,6 +2,7 @@
 // The settings and the drill of one run, with the random source and the main
 // window they drive. Every engine operation is a free function of a Drill.
 #include <cstdint>
+#include <vector>
 
 #include "engine/main_controls.h"
 #include "engine/text_list.h"
@@ -31,7 +32,17 @@ struct DrillSession {
     std::int32_t remainingSeconds = 0;
     double pointsPerQuestion = 0.0;
     double score = 0.0;
+    // The time allowance the drill was generated with: the seconds per
+    // question may change in the settings while it runs.
+    std::int32_t allowedSeconds = 0;
+    // Whether each question has been answered at least once, so that
+    // answering a question again after emptying it does not count it twice.
+    std::vector<bool> answered;
 };
+
+// The number of questions of the drill on show, 0 before the first drill. The
+// count box and the settings window choose the size of the next drill only.
+inline std::int32_t drillSize(const DrillSession& session) { return session.questions.length(); }
 
 // The six lists are created empty with the Drill and released with it.
 struct Drill {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/captions.h"
+#include "engine/grading.h"
 #include "engine/navigation.h"
 #include "rules/numbers.h"
 
@@ -78,10 +79,12 @@ void generateDrill(Drill& drill) {
     session.correctAnswers.clear();
     session.userAnswers.clear();
     session.answeredCount = 0;
-    session.remainingSeconds = truncToInt(static_cast<double>(settings.questionCount) *
-                                          static_cast<double>(settings.secondsPerQuestion));
+    session.allowedSeconds = truncToInt(static_cast<double>(settings.questionCount) *
+                                        static_cast<double>(settings.secondsPerQuestion));
+    session.remainingSeconds = session.allowedSeconds;
 
     const std::int32_t n = settings.questionCount;
+    session.answered.assign(static_cast<std::size_t>(n), false);
     session.questions.reserve(n);
     session.correctAnswers.reserve(n);
     session.userAnswers.reserve(n);
@@ -107,6 +110,11 @@ void generateDrill(Drill& drill) {
     main.setText(Ctl::Button5, kOpenListCaption);
     main.setEnabled(Ctl::Button5, false);
     main.setEnabled(Ctl::Button3, true);
+    // The countdown starts afresh: the whole allowance, in black, whatever the
+    // last drill's countdown left behind.
+    main.setTextColor(Ctl::Label5, kBlack);
+    main.setVisible(Ctl::Label5, true);
+    main.setText(Ctl::Label5, remainingTimeCaption(session.remainingSeconds));
     main.setTimerPeriod(kTickMilliseconds);
 }
 

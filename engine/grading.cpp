@@ -1,22 +1,20 @@
 #include "engine/grading.h"
 
-#include <algorithm>
 #include <limits>
 
 #include "engine/captions.h"
-#include "engine/generation.h"
 #include "engine/report.h"
 #include "rules/numbers.h"
 
 namespace numbrio {
 
-std::int32_t gradedCount(const DrillSettings& settings) {
-    return std::min(settings.questionCount, kMaxQuestionCount);
+Text remainingTimeCaption(std::int32_t seconds) {
+    static const Text before = gbk("剩余时间：");
+    static const Text after = gbk("秒");
+    return joinTexts({before, intToText(seconds), after});
 }
 
 void countdownTick(Drill& drill) {
-    static const Text remainingBefore = gbk("剩余时间：");
-    static const Text remainingAfter = gbk("秒");
     static const Text timeUpMessage = gbk("时间到了！\r\n自动交卷！");
     MainControls& main = drill.main;
     std::int32_t& remaining = drill.session.remainingSeconds;
@@ -26,8 +24,7 @@ void countdownTick(Drill& drill) {
     if (remaining > 0) {
         if (remaining <= 10) main.setTextColor(Ctl::Label5, kRed);
         main.setVisible(Ctl::Label5, true);
-        main.setText(Ctl::Label5,
-                     joinTexts({remainingBefore, intToText(remaining), remainingAfter}));
+        main.setText(Ctl::Label5, remainingTimeCaption(remaining));
         return;
     }
     main.setTimerPeriod(0);
@@ -43,8 +40,8 @@ void handIn(Drill& drill) {
     static const Text confirmMessage = gbk("你确认交卷吗？");
     const DrillSession& session = drill.session;
     if (session.remainingSeconds > 0) {
-        const double missing = static_cast<double>(drill.settings.questionCount) -
-                               static_cast<double>(session.answeredCount);
+        const double missing =
+            static_cast<double>(drillSize(session)) - static_cast<double>(session.answeredCount);
         if (missing > 1e-7) {
             showMessage(drill.main, joinTexts({missingBefore, realToText(missing), missingAfter}));
             return;
@@ -63,30 +60,24 @@ void gradeDrill(Drill& drill) {
     DrillSession& session = drill.session;
     ++drill.gradings;
     main.setTimerPeriod(0);
-    const std::int32_t n = gradedCount(drill.settings);
-    // A count of 0 grades nothing; its deduction is never used, so it is not
-    // computed as an infinity.
+    const std::int32_t n = drillSize(session);
+    // Before the first drill there is nothing to grade; the deduction is then
+    // never used, so it is not computed as an infinity.
     session.pointsPerQuestion = n != 0 ? 100.0 / static_cast<double>(n) : 0.0;
     session.score = 100.0;
     main.setEnabled(Ctl::Button5, true);
     session.wrongQuestions.clear();
     session.wrongCorrectAnswers.clear();
     session.wrongUserAnswers.clear();
-    // A count raised in the count box during the drill reaches past the
-    // lists: those questions were never shown or answered, so they count as
-    // unanswered, with empty texts in the wrong lists.
     for (std::int32_t i = 1; i <= n; ++i) {
-        if (session.correctAnswers.holds(i) &&
-            textEquals(session.userAnswers.at(i), session.correctAnswers.at(i))) {
-            continue;
-        }
+        if (textEquals(session.userAnswers.at(i), session.correctAnswers.at(i))) continue;
         session.score -= session.pointsPerQuestion;
         session.wrongQuestions.append(session.questions.at(i));
         session.wrongCorrectAnswers.append(session.correctAnswers.at(i));
         session.wrongUserAnswers.append(session.userAnswers.at(i));
     }
     main.setEnabled(Ctl::Button3, false);
-    main.openReport(fillReport(drill));
+    main.openReport(fillReport(session));
 }
 
 }  // namespace numbrio

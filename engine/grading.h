@@ -5,10 +5,8 @@
 
 namespace numbrio {
 
-// How many questions a grading counts: questionCount, but never more than
-// the largest drill, because the count box can be raised during a drill to
-// billions, and every question past the lists takes a wrong-list entry.
-std::int32_t gradedCount(const DrillSettings& settings);
+// "剩余时间：39秒"
+Text remainingTimeCaption(std::int32_t seconds);
 
 // One second of the countdown; at zero the time-out hands the drill in.
 void countdownTick(Drill& drill);

@@ -54,7 +54,9 @@ class MainControls : public MessageBoxes {
     // 0 stops the countdown timer; rewriting the running period keeps its rhythm.
     virtual void setTimerPeriod(int milliseconds) = 0;
     // Both wait until the window has been closed; ticks go on meanwhile.
-    virtual void openSettings() = 0;
+    // True when the settings window closed through its OK button, having
+    // stored the settings.
+    virtual bool showSettingsWindow() = 0;
     virtual void openReport(const ReportContent& content) = 0;
 
   protected:

@@ -7,8 +7,8 @@ namespace numbrio {
 namespace {
 
 void showQuestionAtIndex(Drill& drill) {
-    drill.main.setText(Ctl::Label1, questionNumberCaption(drill.session.currentIndex,
-                                                          drill.settings.questionCount));
+    drill.main.setText(Ctl::Label1,
+                       questionNumberCaption(drill.session.currentIndex, drillSize(drill.session)));
     showCurrentQuestion(drill);
     refreshAnswerButton(drill);
 }
@@ -36,11 +36,12 @@ void goPrevious(Drill& drill) {
 
 void goNext(Drill& drill) {
     std::int32_t& index = drill.session.currentIndex;
-    if (index < drill.settings.questionCount) {
+    const std::int32_t last = drillSize(drill.session);
+    if (index < last) {
         ++index;
         drill.main.setEnabled(Ctl::Button1, true);
     } else {
-        index = drill.settings.questionCount;
+        index = last;
         drill.main.setEnabled(Ctl::Button2, false);
     }
     showQuestionAtIndex(drill);
@@ -70,11 +71,17 @@ void submitAnswer(Drill& drill) {
             showMessage(main, enterAnswerMessage, OkOnly, Text{});
             return;
         }
-        // Outside the drill (the count box was changed meanwhile) there is no
-        // slot to store into, so nothing is stored, counted or moved.
-        if (!session.userAnswers.holds(session.currentIndex)) return;
-        session.userAnswers.replace(session.currentIndex, answer);
-        ++session.answeredCount;
+        // Before the first drill there is no slot to store into, so nothing
+        // is stored, counted or moved.
+        const std::int32_t index = session.currentIndex;
+        if (!session.userAnswers.holds(index)) return;
+        session.userAnswers.replace(index, answer);
+        // A question emptied in revise mode is answered again in answer mode;
+        // it still counts once.
+        if (!session.answered[static_cast<std::size_t>(index - 1)]) {
+            session.answered[static_cast<std::size_t>(index - 1)] = true;
+            ++session.answeredCount;
+        }
         main.setFocus(Ctl::Edit2);
         goNext(drill);
     } else if (textEquals(caption, kReviseCaption)) {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/grading.h"
 #include "rules/codepage.h"
 #include "rules/numbers.h"
 
@@ -36,21 +35,20 @@ void chooseVerdict(double score, ReportContent& report) {
 
 }  // namespace
 
-ReportContent fillReport(const Drill& drill) {
+ReportContent fillReport(const DrillSession& session) {
     static const Text nothingDone = gbk("本次练习没有做！！！");
-    const DrillSettings& settings = drill.settings;
-    const DrillSession& session = drill.session;
     ReportContent report;
     if (session.answeredCount == 0) {
         report.nothingDone = true;
         report.verdict = nothingDone;
         return report;
     }
-    // The figures speak of the questions that were graded.
-    const std::int32_t count = gradedCount(settings);
+    const std::int32_t count = drillSize(session);
     const std::int32_t wrong = session.wrongQuestions.length();
+    // Measured against the drill's own allowance: the seconds per question
+    // may have changed in the settings since it was generated.
     const double secondsUsed =
-        static_cast<double>(count) * settings.secondsPerQuestion - session.remainingSeconds;
+        static_cast<double>(session.allowedSeconds) - static_cast<double>(session.remainingSeconds);
     report.questionCount = intToText(count);
     report.rightCount = realToText(static_cast<double>(count) - wrong);
     report.wrongCount = intToText(wrong);

@@ -20,6 +20,6 @@ struct ReportContent {
     std::optional<Rgb> verdictColour;  // empty: the label keeps its design colour
 };
 
-ReportContent fillReport(const Drill& drill);
+ReportContent fillReport(const DrillSession& session);
 
 }  // namespace numbrio

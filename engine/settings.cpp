@@ -51,12 +51,21 @@ SettingsForm fillSettings(const DrillSettings& settings) {
     return form;
 }
 
-bool applySettings(const SettingsForm& form, DrillSettings& settings, MessageBoxes& boxes) {
-    if (!storeOperandRange(form, settings, boxes)) return false;
-    if (!storeQuestionKinds(form, settings, boxes)) return false;
-    settings.secondsPerQuestion = readInteger(form.secondsPerQuestion);
+SettingsOutcome applySettings(const SettingsForm& form, DrillSettings& settings,
+                              MessageBoxes& boxes) {
+    static const Text noSeconds = gbk("请正确输入秒数！");
+    if (!storeOperandRange(form, settings, boxes)) return SettingsOutcome::Refused;
+    if (!storeQuestionKinds(form, settings, boxes)) return SettingsOutcome::Refused;
+    // A drill with less than a second per question would time out on its
+    // first tick and grade every question wrong.
+    const std::int32_t seconds = readInteger(form.secondsPerQuestion);
+    if (seconds < 1) {
+        showMessage(boxes, noSeconds);
+        return SettingsOutcome::SecondsRefused;
+    }
+    settings.secondsPerQuestion = seconds;
     settings.questionCount = readInteger(form.questionCount);
-    return true;
+    return SettingsOutcome::Stored;
 }
 
 }  // namespace numbrio

@@ -22,9 +22,17 @@ inline constexpr const char* kSecondsChoices[] = {"3",  "4",  "5",  "6",  "8",
 // count.
 SettingsForm fillSettings(const DrillSettings& settings);
 
-// Checks the form and stores it. Returns whether the window may close; a
-// refusal has told the pupil why (the operand range may already be stored
-// when only the question kinds are missing).
-bool applySettings(const SettingsForm& form, DrillSettings& settings, MessageBoxes& boxes);
+enum class SettingsOutcome {
+    Stored,          // the window may close
+    Refused,         // the window stays open; the focus stays where it is
+    SecondsRefused,  // the window stays open; the focus goes to the seconds field
+};
+
+// Checks the form and stores it. A refusal has told the pupil why; the checks
+// run in order and what an earlier one stored stays stored (the operand range
+// when the question kinds are missing; the range and the kinds when the
+// seconds per question are below 1).
+SettingsOutcome applySettings(const SettingsForm& form, DrillSettings& settings,
+                              MessageBoxes& boxes);
 
 }  // namespace numbrio

@@ -4,6 +4,15 @@
 #include "rules/numbers.h"
 
 namespace numbrio {
+namespace {
+
+// The write reports a text change, through which questionCount follows the
+// box, to the same value.
+void showQuestionCount(Drill& drill) {
+    drill.main.setText(Ctl::Edit3, intToText(drill.settings.questionCount));
+}
+
+}  // namespace
 
 void startUp(Drill& drill) {
     seedRandom(drill.random);
@@ -12,11 +21,13 @@ void startUp(Drill& drill) {
     drill.settings.maxOperand = 10;
     drill.settings.questionKinds = AddSub;
     drill.settings.secondsPerQuestion = 4;
-    drill.main.openSettings();
-    // The write reports a text change, through which questionCount follows
-    // the box.
-    drill.main.setText(Ctl::Edit3, intToText(drill.settings.questionCount));
+    drill.main.showSettingsWindow();
+    showQuestionCount(drill);
     generateDrill(drill);
+}
+
+void openSettings(Drill& drill) {
+    if (drill.main.showSettingsWindow()) showQuestionCount(drill);
 }
 
 }  // namespace numbrio

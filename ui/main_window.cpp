@@ -20,6 +20,7 @@
 #include "engine/grading.h"
 #include "engine/navigation.h"
 #include "engine/review.h"
+#include "engine/startup.h"
 #include "ui/fonts.h"
 #include "ui/number_edit.h"
 #include "ui/report_window.h"
@@ -225,7 +226,7 @@ void MainWindow::buildControls() {
     menu_->setObjectName(QStringLiteral("菜单"));
     QAction* settings = menu_->addAction(QStringLiteral("设置"));
     settings->setObjectName(QStringLiteral("设置"));
-    connect(settings, &QAction::triggered, this, [this] { openSettings(); });
+    connect(settings, &QAction::triggered, this, [this] { numbrio::openSettings(drill_); });
 }
 
 void MainWindow::wireEvents() {
@@ -317,9 +318,9 @@ void MainWindow::setTimerPeriod(int milliseconds) {
     }
 }
 
-void MainWindow::openSettings() {
+bool MainWindow::showSettingsWindow() {
     SettingsWindow window(drill_.settings, boxes_);
-    window.exec();
+    return window.exec() == QDialog::Accepted;
 }
 
 void MainWindow::openReport(const ReportContent& content) {

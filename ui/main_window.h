@@ -39,7 +39,7 @@ class MainWindow : public QWidget, public MainControls {
     void setFocus(Ctl control) override;
     void setWindowHeight(int height) override;
     void setTimerPeriod(int milliseconds) override;
-    void openSettings() override;
+    bool showSettingsWindow() override;
     void openReport(const ReportContent& content) override;
     int messageBox(const Text& message, int buttons, const Text& title) override;
 

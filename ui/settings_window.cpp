@@ -106,7 +106,16 @@ SettingsForm SettingsWindow::form() const {
 }
 
 void SettingsWindow::applySettings() {
-    if (numbrio::applySettings(form(), settings_, boxes_)) accept();
+    switch (numbrio::applySettings(form(), settings_, boxes_)) {
+        case SettingsOutcome::Stored:
+            accept();
+            break;
+        case SettingsOutcome::SecondsRefused:
+            seconds_->setFocus(Qt::OtherFocusReason);  // the combo box's edit field
+            break;
+        case SettingsOutcome::Refused:
+            break;
+    }
 }
 
 }  // namespace numbrio

@@ -236,8 +236,8 @@ const OnTopCase kOnTop[] = {
     {"ConfirmationEscaped", 3, Opener::HandIn, "你确认交卷吗？", Reply::Escape, 0},
     {"ConfirmationClosed", 3, Opener::HandIn, "你确认交卷吗？", Reply::CloseBox, 0},
     {"EnterAnswerMessage", 1, Opener::EmptyAnswer, "请输入答案", Reply::Ok, 2},
-    // The count box reads 0 by then, so the grading counts no question.
-    {"ZeroCountMessage", 1, Opener::ZeroCount, "题目数不可为0", Reply::Ok, 0},
+    // The count box reads 0 by then; the grading counts the drill on show.
+    {"ZeroCountMessage", 1, Opener::ZeroCount, "题目数不可为0", Reply::Ok, 2},
     {"SettingsConfirmed", 1, Opener::SettingsMenu, "SettingsWindow", Reply::Ok, 2},
     {"SettingsEscaped", 1, Opener::SettingsMenu, "SettingsWindow", Reply::Escape, 2},
 };
@@ -247,82 +247,45 @@ INSTANTIATE_TEST_SUITE_P(Windows, TimeOutOnTop, ::testing::ValuesIn(kOnTop),
 
 // --- The count box changed during a drill ------------------------------------
 
-struct CountCase {
-    const char* name;
-    const char* box;
-    const char* caption;  // 标签1 after moving on four times from question 2
-    int answered;         // after Enter with an answer there
-    const char* handIn;   // the message 交卷 gives
-    QStringList figures;  // 一共, 做对, 错了, 做了 in the report
-};
-
-void PrintTo(const CountCase& c, std::ostream* out) { *out << c.name; }
-
-class CountChanged : public Robustness, public ::testing::WithParamInterface<CountCase> {};
+class CountChanged : public Robustness, public ::testing::WithParamInterface<const char*> {};
 
 // Of three questions the first is answered right; then the count box is
 // changed, the pupil moves on, answers, hands in and, when refused, runs out
-// of time. The lists keep their three questions; a position past them
-// stores nothing; a question past them is graded as unanswered, up to the
-// largest drill.
-TEST_P(CountChanged, NavigationAnsweringAndGradingStayWithinTheDrill) {
-    const CountCase& c = GetParam();
+// of time. The box chooses the next drill: navigation, the refusal, grading
+// and the report stay with the three questions on show.
+TEST_P(CountChanged, NavigationAnsweringAndGradingStayWithTheDrillOnShow) {
     generate(3);
     answer(correct(1));
-    setCount(QString::fromUtf8(c.box));
+    setCount(QString::fromUtf8(GetParam()));
     for (int i = 0; i < 4; ++i) click("按钮2");
-    EXPECT_EQ(get<QLabel>("标签1")->text(), QString::fromUtf8(c.caption));
+    EXPECT_EQ(get<QLabel>("标签1")->text(), QStringLiteral("第3题，共3题"));
 
     answer(QStringLiteral("-1"));  // never right: no question has a negative answer
-    EXPECT_EQ(d.session.answeredCount, c.answered);
-    EXPECT_EQ(d.session.questions.length(), 3);
+    EXPECT_EQ(d.session.answeredCount, 2);
     EXPECT_EQ(d.session.userAnswers.length(), 3);
 
-    const bool confirmed = QString::fromUtf8(c.handIn) == QStringLiteral("你确认交卷吗？");
-    if (confirmed) {
-        thenPress("是");
-        thenReport();
-        click("按钮3");
-    } else {
-        thenPress("确定");
-        click("按钮3");
-        EXPECT_EQ(d.gradings, 0u);
-        thenTimeOut();
-        runOutOfTime();
-    }
-    EXPECT_EQ(opened.value(0), QString::fromUtf8(c.handIn));
+    thenPress("确定");
+    click("按钮3");
+    EXPECT_EQ(d.gradings, 0u);
+    thenTimeOut();
+    runOutOfTime();
+    EXPECT_EQ(opened.value(0), QStringLiteral("你还有1题没做，不可以交卷！"));
     figures.removeLast();  // the verdict
-    EXPECT_EQ(figures, c.figures);
+    EXPECT_EQ(figures, QStringList({"3", "1", "2", "2"}));
     expectGradedOnce();
     EXPECT_EQ(d.session.questions.length(), 3);
-    EXPECT_EQ(wrongListLines().size(), c.figures[2].toInt());
+    EXPECT_EQ(wrongListLines().size(), 2);
 }
 
-const CountCase kCounts[] = {
-    {"Larger", "5", "第5题，共5题", 1, "你还有4题没做，不可以交卷！", {"5", "1", "4", "1"}},
-    {"Smaller", "2", "第2题，共2题", 2, "你确认交卷吗？", {"2", "1", "1", "2"}},
-    {"Zero", "0", "第0题，共0题", 1, "你确认交卷吗？", {"0", "0", "0", "1"}},
-    {"Negative", "-3", "第-3题，共-3题", 1, "你确认交卷吗？", {"-3", "-3", "0", "1"}},
-    {"PastTheLargestDrill",
-     "100001",
-     "第6题，共100001题",
-     1,
-     "你还有100000题没做，不可以交卷！",
-     {"100000", "1", "99999", "1"}},
-    {"LargestTheBoxHolds",
-     "2147483647",
-     "第6题，共2147483647题",
-     1,
-     "你还有2147483646题没做，不可以交卷！",
-     {"100000", "1", "99999", "1"}},
-};
-
-INSTANTIATE_TEST_SUITE_P(Counts, CountChanged, ::testing::ValuesIn(kCounts),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Counts, CountChanged,
+                         ::testing::Values("5", "2", "0", "-3", "100001", "2147483647"),
+                         [](const auto& info) {
+                             const std::string box = info.param;
+                             return box[0] == '-' ? "Minus" + box.substr(1) : "Box" + box;
+                         });
 
 // Start-up with the settings window closed leaves no drill and no time, so
-// 交卷 grades at once; the largest count the box holds must not ask for
-// billions of wrong-list entries.
+// 交卷 grades at once: a drill of no questions, whatever the count box says.
 TEST_F(Robustness, HandInBeforeAnyDrillWithTheLargestCount) {
     MainWindow fresh;
     Drill& drill = fresh.drill();
@@ -341,8 +304,8 @@ TEST_F(Robustness, HandInBeforeAnyDrillWithTheLargestCount) {
     EXPECT_EQ(opened, QStringList({QStringLiteral("题目数不可为0"), "ReportWindow"}));
     EXPECT_EQ(figures.value(4), QStringLiteral("本次练习没有做！！！"));
     EXPECT_EQ(drill.gradings, 1u);
-    EXPECT_EQ(drill.session.wrongQuestions.length(), kMaxQuestionCount);
-    EXPECT_EQ(drill.session.wrongUserAnswers.length(), kMaxQuestionCount);
+    EXPECT_EQ(drill.session.wrongQuestions.length(), 0);
+    EXPECT_EQ(drill.session.wrongUserAnswers.length(), 0);
 }
 
 // --- A main window destroyed while shown --------------------------------------
@@ -374,7 +337,8 @@ class WrappedAllowance : public Robustness, public ::testing::WithParamInterface
 
 // Count × seconds beyond 32 bits wraps, down to the lowest integer: such an
 // allowance has run out, and the first tick times out rather than counting
-// down from 2147483647 seconds.
+// down from 2147483647 seconds. (Seconds below 1 are refused by the settings
+// window, so only a product past 2^31 gets there.)
 TEST_P(WrappedAllowance, FirstTickTimesOut) {
     const AllowanceCase& c = GetParam();
     hook.then([this, &c](QWidget* settings) {
@@ -395,10 +359,8 @@ TEST_P(WrappedAllowance, FirstTickTimesOut) {
 }
 
 const AllowanceCase kAllowances[] = {
-    {"LowestSecondsOneQuestion", "-2147483648", 1},
-    {"LowestSecondsThreeQuestions", "-2147483648", 3},
     {"ProductTwoToThe31", "1073741824", 2},
-    {"OneAboveTheLowest", "-2147483647", 1},
+    {"ProductOneAboveTwoToThe31", "715827883", 3},
 };
 
 INSTANTIATE_TEST_SUITE_P(Seconds, WrappedAllowance, ::testing::ValuesIn(kAllowances),

@@ -106,10 +106,10 @@ void FakeMainWindow::setTimerPeriod(int ms) {
     log.push_back("timer " + std::to_string(ms));
 }
 
-void FakeMainWindow::openSettings() {
+bool FakeMainWindow::showSettingsWindow() {
     ++settingsOpenings;
     log.push_back("settings");
-    if (onSettings) onSettings();
+    return onSettings ? onSettings() : false;
 }
 
 void FakeMainWindow::openReport(const ReportContent& content) {

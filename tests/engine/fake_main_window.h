@@ -30,7 +30,7 @@ class FakeMainWindow : public MainControls {
     void setFocus(Ctl control) override;
     void setWindowHeight(int height) override;
     void setTimerPeriod(int milliseconds) override;
-    void openSettings() override;
+    bool showSettingsWindow() override;
     void openReport(const ReportContent& content) override;
     int messageBox(const Text& message, int buttons, const Text& title) override;
 
@@ -61,7 +61,9 @@ class FakeMainWindow : public MainControls {
     // Answers a message box; the default presses OK, or Yes in a Yes/No box.
     std::function<int(const ShownMessage&)> onMessage;
     std::function<void(const ReportContent&)> onReport;
-    std::function<void()> onSettings;
+    // Acts as the pupil in the settings window; returns whether OK stored
+    // them. Without it the window is closed without storing anything.
+    std::function<bool()> onSettings;
 };
 
 const char* ctlName(Ctl control);

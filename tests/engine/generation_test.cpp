@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Seeded, DrawTest, ::testing::ValuesIn(kDraws),
 
 using GenerateDrill = DrillFixture;
 
-TEST_F(GenerateDrill, ShowsQuestionOneAndResetsTheWindowInOrder) {
+TEST_F(GenerateDrill, ShowsQuestionOneAndResetsTheWindow) {
     seedRandom(drill.random, 2);
     drill.settings = {0, 10, AddSub, 4, 0};
     fake.type(Ctl::Edit3, "3");
@@ -133,11 +133,20 @@ TEST_F(GenerateDrill, ShowsQuestionOneAndResetsTheWindowInOrder) {
 
     generateDrill(drill);
 
-    EXPECT_EQ(fake.log,
-              Lines({"disable Button1", "text Label1 第1题，共3题", "text Label4 1+0",
-                     "text Edit2 ", "text Button6 答题", "text Button6 答题", "enable Button2",
-                     "height 240", "focus Edit2", "text Button5 列出错题", "disable Button5",
-                     "enable Button3", "timer 1000"}));
+    EXPECT_EQ(fake.utf8(Ctl::Label1), "第1题，共3题");
+    EXPECT_EQ(fake.utf8(Ctl::Label4), "1+0");
+    EXPECT_EQ(fake.utf8(Ctl::Edit2), "");
+    EXPECT_EQ(fake.utf8(Ctl::Button6), "答题");
+    EXPECT_FALSE(fake.enabled[Ctl::Button1]);
+    EXPECT_TRUE(fake.enabled[Ctl::Button2]);
+    EXPECT_EQ(fake.height, 240);
+    EXPECT_EQ(fake.focus, Ctl::Edit2);
+    EXPECT_EQ(fake.utf8(Ctl::Button5), "列出错题");
+    EXPECT_FALSE(fake.enabled[Ctl::Button5]);
+    EXPECT_TRUE(fake.enabled[Ctl::Button3]);
+    EXPECT_EQ(fake.utf8(Ctl::Label5), "剩余时间：12秒");
+    EXPECT_EQ(fake.timerPeriod, 1000);
+    EXPECT_TRUE(fake.messages.empty());
     EXPECT_EQ(drill.session.currentIndex, 1);
     EXPECT_EQ(drill.session.answeredCount, 0);
     EXPECT_EQ(drill.session.remainingSeconds, 12);

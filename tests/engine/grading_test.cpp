@@ -69,24 +69,47 @@ TEST_F(Grading, CountsDownTurnsRedAtTenAndTimesOut) {
     EXPECT_EQ(fake.utf8(Ctl::Label5), "剩余时间：1秒") << "the label never shows 0";
 }
 
-// Only the time-out sets the colour back: a drill handed in with ten seconds
-// or fewer left keeps the label red through the next drill.
-TEST_F(Grading, HandInLeavesTheCountdownLabelRed) {
-    generate(3);
-    answer("1");
-    answer("12");
-    answer("5");
-    countdownTick(drill);
-    countdownTick(drill);
-    handIn(drill);
-    ASSERT_EQ(fake.reports.size(), 1u);
-    forget();
+// Every drill's countdown starts from its whole allowance in black, whatever
+// the last one left on the label; red still starts at ten seconds.
+TEST_F(Grading, EachDrillStartsItsCountdownAfresh) {
+    enum class Before { StartUp, HandInInRed, TimeOut };
+    const struct {
+        const char* name;
+        Before before;
+    } cases[] = {{"AtStartUp", Before::StartUp},
+                 {"AfterAHandInInRed", Before::HandInInRed},
+                 {"AfterATimeOut", Before::TimeOut}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.before == Before::HandInInRed) {
+            generate(3);
+            answer("1");
+            answer("12");
+            answer("5");
+            for (int i = 0; i < 3; ++i) countdownTick(drill);  // 9 seconds left, in red
+            handIn(drill);
+            ASSERT_EQ(fake.colours[Ctl::Label5], kRed);
+        } else if (c.before == Before::TimeOut) {
+            generate(1);
+            runOutOfTime();
+            ASSERT_FALSE(fake.visible[Ctl::Label5]);
+        }
 
-    generate(3);
-    countdownTick(drill);
-    EXPECT_EQ(drill.session.remainingSeconds, 11);
-    EXPECT_EQ(logged("colour Label5 255,0,0") + logged("colour Label5 0,0,0"), 0);
-    EXPECT_EQ(fake.colours[Ctl::Label5], kRed);
+        generate(10);
+        EXPECT_EQ(fake.utf8(Ctl::Label5), "剩余时间：40秒");
+        EXPECT_EQ(fake.colours[Ctl::Label5], kBlack);
+        EXPECT_TRUE(fake.visible[Ctl::Label5]);
+
+        countdownTick(drill);
+        EXPECT_EQ(fake.utf8(Ctl::Label5), "剩余时间：39秒");
+        EXPECT_EQ(fake.colours[Ctl::Label5], kBlack);
+        while (drill.session.remainingSeconds > 11) countdownTick(drill);
+        EXPECT_EQ(fake.colours[Ctl::Label5], kBlack);
+        countdownTick(drill);
+        EXPECT_EQ(fake.utf8(Ctl::Label5), "剩余时间：10秒");
+        EXPECT_EQ(fake.colours[Ctl::Label5], kRed);
+        runOutOfTime();
+    }
 }
 
 // --- Hand-in ---------------------------------------------------------------
@@ -250,8 +273,8 @@ TEST_P(Score, SubtractsPointsPerWrongQuestion) {
     handIn(drill);
 
     ASSERT_EQ(fake.reports.size(), 1u);
-    EXPECT_DOUBLE_EQ(drill.session.pointsPerQuestion, 100.0 / c.count);
-    EXPECT_DOUBLE_EQ(drill.session.score, c.score);
+    EXPECT_EQ(drill.session.pointsPerQuestion, 100.0 / c.count);
+    EXPECT_EQ(drill.session.score, c.score);
     EXPECT_EQ(drill.session.wrongQuestions.length(), static_cast<int>(c.wrong.size()));
 }
 
@@ -279,7 +302,7 @@ TEST_F(Grading, WrongListsHoldWrongAndUnansweredInQuestionOrder) {
     EXPECT_EQ(list(drill.session.wrongQuestions), Lines({"8+4", "9-4"}));
     EXPECT_EQ(list(drill.session.wrongCorrectAnswers), Lines({"12", "5"}));
     EXPECT_EQ(list(drill.session.wrongUserAnswers), Lines({"012", ""}));
-    EXPECT_DOUBLE_EQ(drill.session.score, 100.0 - 100.0 / 3 - 100.0 / 3);
+    EXPECT_EQ(drill.session.score, 33.33333333333332);
 }
 
 TEST_F(Grading, EachGradingReplacesTheWrongLists) {
@@ -324,55 +347,75 @@ const AnswerTextCase kAnswerTexts[] = {
 INSTANTIATE_TEST_SUITE_P(Texts, AnswerText, ::testing::ValuesIn(kAnswerTexts),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// --- Count box changed before grading ------------------------------------------
+// --- Count box changed before the time-out ------------------------------------
 
-struct CountAtGradingCase {
-    const char* name;
-    const char* box;
-    double score;
-    Lines wrongQuestions, wrongCorrectAnswers, wrongUserAnswers;
-    const char* reportedCount;
-    const char* reportedRight;
-    const char* reportedWrong;
-};
+class CountAtGrading : public Grading, public ::testing::WithParamInterface<const char*> {};
 
-void PrintTo(const CountAtGradingCase& c, std::ostream* os) { *os << c.name; }
-
-class CountAtGrading : public Grading, public ::testing::WithParamInterface<CountAtGradingCase> {};
-
-// Questions past the lists were never shown: they count as unanswered, with
-// empty texts, so right + wrong still makes the total.
-TEST_P(CountAtGrading, GradesQuestionsOneToCount) {
-    const CountAtGradingCase& c = GetParam();
+// The count box chooses the next drill: grading and the report speak of the
+// three questions on show.
+TEST_P(CountAtGrading, GradesTheDrillOnShow) {
     generate(3);
     answer("1");
     answer("12");
     answer("6");
-    fake.type(Ctl::Edit3, c.box);
+    fake.type(Ctl::Edit3, GetParam());
 
     runOutOfTime();
 
-    EXPECT_DOUBLE_EQ(drill.session.score, c.score);
-    EXPECT_EQ(list(drill.session.wrongQuestions), c.wrongQuestions);
-    EXPECT_EQ(list(drill.session.wrongCorrectAnswers), c.wrongCorrectAnswers);
-    EXPECT_EQ(list(drill.session.wrongUserAnswers), c.wrongUserAnswers);
-    EXPECT_EQ(drill.session.questions.length(), 3);
+    EXPECT_EQ(drill.session.score, 100.0 - 100.0 / 3);
+    EXPECT_EQ(list(drill.session.wrongQuestions), Lines({"9-4"}));
+    EXPECT_EQ(list(drill.session.wrongCorrectAnswers), Lines({"5"}));
+    EXPECT_EQ(list(drill.session.wrongUserAnswers), Lines({"6"}));
     ASSERT_EQ(fake.reports.size(), 1u);
-    EXPECT_EQ(gbkToUtf8(fake.reports[0].questionCount), c.reportedCount);
-    EXPECT_EQ(gbkToUtf8(fake.reports[0].rightCount), c.reportedRight);
-    EXPECT_EQ(gbkToUtf8(fake.reports[0].wrongCount), c.reportedWrong);
+    EXPECT_EQ(gbkToUtf8(fake.reports[0].questionCount), "3");
+    EXPECT_EQ(gbkToUtf8(fake.reports[0].rightCount), "2");
+    EXPECT_EQ(gbkToUtf8(fake.reports[0].wrongCount), "1");
 }
 
-const CountAtGradingCase kCountsAtGrading[] = {
-    {"Unchanged", "3", 100.0 - 100.0 / 3, {"9-4"}, {"5"}, {"6"}, "3", "2", "1"},
-    {"Larger", "5", 40.0, {"9-4", "", ""}, {"5", "", ""}, {"6", "", ""}, "5", "2", "3"},
-    {"Smaller", "2", 100.0, {}, {}, {}, "2", "2", "0"},
-    {"Zero", "0", 100.0, {}, {}, {}, "0", "0", "0"},
-    {"Negative", "-3", 100.0, {}, {}, {}, "-3", "-3", "0"},
-};
+INSTANTIATE_TEST_SUITE_P(Counts, CountAtGrading,
+                         ::testing::Values("3", "5", "2", "0", "-3", "2147483647"),
+                         [](const auto& info) {
+                             const std::string box = info.param;
+                             return box[0] == '-' ? "Minus" + box.substr(1) : "Box" + box;
+                         });
 
-INSTANTIATE_TEST_SUITE_P(Counts, CountAtGrading, ::testing::ValuesIn(kCountsAtGrading),
-                         [](const auto& info) { return std::string(info.param.name); });
+// The refusal counts questions answered, each once: answering one question
+// twice does not make up for another left unanswered.
+TEST_F(Grading, QuestionAnsweredTwiceDoesNotStandInForAnother) {
+    generate(2);
+    answer("1");
+    goPrevious(drill);
+    fake.type(Ctl::Edit2, "");
+    submitAnswer(drill);  // emptied in revise mode
+    goNext(drill);
+    goPrevious(drill);
+    answer("1");  // answered again, in answer mode
+
+    handIn(drill);
+
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].text, "你还有1题没做，不可以交卷！");
+    EXPECT_TRUE(fake.reports.empty());
+}
+
+// A question answered and emptied again still counts as done: the hand-in is
+// allowed and grades its empty answer wrong; the report counts it once.
+TEST_F(Grading, AnsweredThenEmptiedCountsAsDoneAndIsGradedWrong) {
+    generate(2);
+    answer("1");
+    answer("12");
+    goPrevious(drill);
+    fake.type(Ctl::Edit2, "");
+    submitAnswer(drill);
+
+    handIn(drill);
+
+    ASSERT_EQ(fake.reports.size(), 1u);
+    EXPECT_EQ(list(drill.session.wrongQuestions), Lines({"1+0"}));
+    EXPECT_EQ(list(drill.session.wrongUserAnswers), Lines({""}));
+    EXPECT_EQ(gbkToUtf8(fake.reports[0].answeredCount), "2");
+    EXPECT_EQ(gbkToUtf8(fake.reports[0].questionCount), "2");
+}
 
 }  // namespace
 }  // namespace numbrio::testing

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/drill_fixture.h"
+#include "engine/grading.h"
+#include "engine/settings.h"
+#include "engine/startup.h"
 
 namespace numbrio::testing {
 namespace {
@@ -132,8 +136,8 @@ TEST_F(Navigation, ReviseStoresOnlyAndStays) {
     EXPECT_TRUE(fake.messages.empty());
 }
 
-// answeredCount counts entries in answer mode, not answered questions.
-TEST_F(Navigation, AnswerRevisedToEmptyIsAnsweredAndCountedAgain) {
+// A question counts once, however often it is emptied and answered again.
+TEST_F(Navigation, AnswerEmptiedThenAnsweredAgainCountsOnce) {
     generate(3);
     answer("1");
     goPrevious(drill);
@@ -146,8 +150,9 @@ TEST_F(Navigation, AnswerRevisedToEmptyIsAnsweredAndCountedAgain) {
     goPrevious(drill);
     EXPECT_EQ(fake.utf8(Ctl::Button6), "答题");
     answer("1");
-    EXPECT_EQ(drill.session.answeredCount, 2);
+    EXPECT_EQ(drill.session.answeredCount, 1);
     EXPECT_EQ(drill.session.currentIndex, 2);
+    EXPECT_EQ(list(drill.session.userAnswers), Lines({"1", "", ""}));
 }
 
 TEST_F(Navigation, EmptyAnswerInAnswerModeOnlyAsks) {
@@ -191,108 +196,97 @@ TEST_F(Navigation, OtherKeysSubmitNothing) {
 
 // --- The count box changed during a drill ----------------------------------
 
-TEST_F(Navigation, CountZeroLeavesTheQuestionOnShow) {
+struct CountChangeCase {
+    const char* name;
+    const char* count;     // typed into the count box, or stored by the settings window
+    bool throughSettings;  // OK in the settings window from the menu
+    const char* refusal;   // of the next generation; null: it builds `count` questions
+};
+
+void PrintTo(const CountChangeCase& c, std::ostream* os) { *os << c.name; }
+
+class CountChangedDuringADrill : public DrillFixture,
+                                 public ::testing::WithParamInterface<CountChangeCase> {
+  protected:
+    void changeCount(const CountChangeCase& c) {
+        if (!c.throughSettings) {
+            fake.type(Ctl::Edit3, c.count);
+            return;
+        }
+        fake.onSettings = [&] {
+            SettingsForm form = fillSettings(drill.settings);
+            form.questionCount = gbk(c.count);
+            return applySettings(form, drill.settings, fake) == SettingsOutcome::Stored;
+        };
+        openSettings(drill);
+    }
+};
+
+// The count box and the settings choose the next drill; the drill on show
+// keeps its size for navigation, hand-in, grading and the report.
+TEST_P(CountChangedDuringADrill, OnlyTheNextDrillHasTheNewSize) {
+    const CountChangeCase& c = GetParam();
     generate(3);
     answer("1");
-    fake.type(Ctl::Edit3, "0");
-    forget();
+    answer("12");  // two of three answered, question 3 on show
+    changeCount(c);
+    EXPECT_EQ(fake.utf8(Ctl::Edit3), c.count) << "the box shows the next drill's size";
 
     goNext(drill);
-
-    EXPECT_EQ(drill.session.currentIndex, 0);
+    EXPECT_EQ(drill.session.currentIndex, 3);
     EXPECT_FALSE(fake.enabled[Ctl::Button2]);
-    EXPECT_EQ(fake.log,
-              Lines({"disable Button2", "text Label1 第0题，共0题", "text Button6 答题"}));
-    EXPECT_EQ(fake.utf8(Ctl::Label4), "8+4");
-
-    // The answer button follows whatever the box holds.
-    fake.type(Ctl::Edit2, "9");
-    refreshAnswerButton(drill);
-    EXPECT_EQ(fake.utf8(Ctl::Button6), "修改");
-}
-
-TEST_F(Navigation, OutsideTheListsAnswerModeStoresCountsAndMovesNothing) {
-    generate(3);
-    fake.type(Ctl::Edit3, "0");
-    goNext(drill);  // question 0, answer mode, empty box
-    fake.type(Ctl::Edit2, "9");
-    const DrillState before = state();
-    forget();
-
-    submitAnswer(drill);
-
-    EXPECT_TRUE(fake.log.empty());
-    expectSameState(before, state());
-
-    // The empty-box message comes before the bounds are looked at.
-    fake.type(Ctl::Edit2, "");
-    forget();
-    submitAnswer(drill);
-    EXPECT_EQ(fake.log, Lines({"message 请输入答案"}));
-}
-
-TEST_F(Navigation, LargerCountWalksPastTheListsShowingNothing) {
-    generate(3);
-    fake.type(Ctl::Edit3, "5");
-    goNext(drill);
-    goNext(drill);
-    answer("5");  // question 3 is stored and counted, then on to 4
-
-    EXPECT_EQ(list(drill.session.userAnswers), Lines({"", "", "5"}));
-    EXPECT_EQ(drill.session.answeredCount, 1);
-    EXPECT_EQ(drill.session.currentIndex, 4);
-    EXPECT_EQ(fake.utf8(Ctl::Label1), "第4题，共5题");
+    EXPECT_EQ(fake.utf8(Ctl::Label1), "第3题，共3题");
     EXPECT_EQ(fake.utf8(Ctl::Label4), "9-4");
-    EXPECT_EQ(fake.utf8(Ctl::Edit2), "5");
-    EXPECT_EQ(fake.utf8(Ctl::Button6), "修改");
-
-    // Revise mode at 4: there is no slot to replace.
-    const DrillState before = state();
-    submitAnswer(drill);
-    expectSameState(before, state());
-
-    goNext(drill);
-    EXPECT_EQ(drill.session.currentIndex, 5);
-    goNext(drill);
-    EXPECT_EQ(drill.session.currentIndex, 5);
-    EXPECT_FALSE(fake.enabled[Ctl::Button2]);
-    EXPECT_EQ(drill.session.questions.length(), 3);
-    EXPECT_EQ(drill.session.userAnswers.length(), 3);
-}
-
-TEST_F(Navigation, SmallerCountStopsBeforeTheLastQuestions) {
-    generate(3);
-    fake.type(Ctl::Edit3, "2");
-    goNext(drill);
-    goNext(drill);
-    EXPECT_EQ(drill.session.currentIndex, 2);
-    EXPECT_FALSE(fake.enabled[Ctl::Button2]);
-    EXPECT_EQ(fake.utf8(Ctl::Label4), "8+4");
-
-    answer("12");
-    EXPECT_EQ(drill.session.currentIndex, 2);
-    EXPECT_EQ(list(drill.session.userAnswers), Lines({"", "12", ""}));
-    EXPECT_EQ(fake.utf8(Ctl::Button6), "修改");
-}
-
-TEST_F(Navigation, NegativeCountThenBackToTheFirstQuestion) {
-    generate(3);
-    fake.type(Ctl::Edit3, "-3");
-    goNext(drill);
-    EXPECT_EQ(drill.session.currentIndex, -3);
-    EXPECT_EQ(fake.utf8(Ctl::Label1), "第-3题，共-3题");
-    EXPECT_EQ(fake.utf8(Ctl::Label4), "1+0");
-
-    answer("4");
-    EXPECT_EQ(list(drill.session.userAnswers), Lines({"", "", ""}));
-    EXPECT_EQ(drill.session.answeredCount, 0);
-
-    goPrevious(drill);
+    for (int i = 0; i < 3; ++i) goPrevious(drill);
     EXPECT_EQ(drill.session.currentIndex, 1);
     EXPECT_FALSE(fake.enabled[Ctl::Button1]);
-    EXPECT_EQ(fake.utf8(Ctl::Label4), "1+0");
-    EXPECT_EQ(fake.utf8(Ctl::Edit2), "");
+    EXPECT_EQ(fake.utf8(Ctl::Label1), "第1题，共3题");
+    EXPECT_EQ(fake.utf8(Ctl::Edit2), "1");
+
+    handIn(drill);
+    ASSERT_FALSE(fake.messages.empty());
+    EXPECT_EQ(fake.messages.back().text, "你还有1题没做，不可以交卷！");
+    EXPECT_TRUE(fake.reports.empty());
+
+    goNext(drill);
+    goNext(drill);
+    answer("5");
+    EXPECT_EQ(list(drill.session.userAnswers), Lines({"1", "12", "5"}));
+    handIn(drill);
+    ASSERT_EQ(fake.reports.size(), 1u);
+    const ReportContent& report = fake.reports[0];
+    EXPECT_EQ(gbkToUtf8(report.questionCount), "3");
+    EXPECT_EQ(gbkToUtf8(report.answeredCount), "3");
+    EXPECT_EQ(gbkToUtf8(report.rightCount), "3");
+    EXPECT_EQ(gbkToUtf8(report.wrongCount), "0");
+    EXPECT_EQ(gbkToUtf8(report.verdict), "你真厉害，得了满分！");
+
+    fake.messages.clear();
+    generateDrill(drill);
+    if (c.refusal != nullptr) {
+        ASSERT_EQ(fake.messages.size(), 1u);
+        EXPECT_EQ(fake.messages[0].text, c.refusal);
+        EXPECT_EQ(drill.session.questions.length(), 3);
+    } else {
+        EXPECT_TRUE(fake.messages.empty());
+        EXPECT_EQ(drill.session.questions.length(), std::stoi(c.count));
+        EXPECT_EQ(fake.utf8(Ctl::Label1), std::string("第1题，共") + c.count + "题");
+    }
 }
+
+const CountChangeCase kCountChanges[] = {
+    {"Zero", "0", false, "题目数不可为0"},
+    {"OneBelowTheAnswered", "1", false, nullptr},
+    {"TwoAsManyAsAnswered", "2", false, nullptr},
+    {"Negative", "-3", false, "题目数不可为0"},
+    {"Larger", "5", false, nullptr},
+    {"BeyondTheLargestDrill", "100001", false, "题目数不可超过100000"},
+    {"SettingsStoreTwenty", "20", true, nullptr},
+    {"SettingsStoreZero", "0", true, "题目数不可为0"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Counts, CountChangedDuringADrill, ::testing::ValuesIn(kCountChanges),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace numbrio::testing

@@ -30,8 +30,8 @@ class ReportOf : public DrillFixture {
     // A graded drill as fillReport finds it.
     void graded(std::int32_t count, std::int32_t seconds, std::int32_t remaining,
                 std::int32_t answered, double score, int wrong) {
-        drill.settings.questionCount = count;
-        drill.settings.secondsPerQuestion = seconds;
+        for (int i = 0; i < count; ++i) drill.session.questions.append("1+1");
+        drill.session.allowedSeconds = count * seconds;
         drill.session.remainingSeconds = remaining;
         drill.session.answeredCount = answered;
         drill.session.score = score;
@@ -62,7 +62,7 @@ class Verdict : public ReportOf, public ::testing::WithParamInterface<VerdictCas
 TEST_P(Verdict, FollowsTheScoreBand) {
     const VerdictCase& c = GetParam();
     graded(10, 4, 0, 10, c.score, 0);
-    const ReportContent report = fillReport(drill);
+    const ReportContent report = fillReport(drill.session);
     EXPECT_FALSE(report.nothingDone);
     EXPECT_EQ(gbkToUtf8(report.verdict), c.verdict);
     EXPECT_EQ(colourName(report.verdictColour), colourName(c.colour));
@@ -110,7 +110,7 @@ class Figures : public ReportOf, public ::testing::WithParamInterface<FiguresCas
 TEST_P(Figures, AreWrittenAsTheirTexts) {
     const FiguresCase& c = GetParam();
     graded(c.count, c.seconds, c.remaining, c.answered, c.score, c.wrong);
-    const ReportContent r = fillReport(drill);
+    const ReportContent r = fillReport(drill.session);
     EXPECT_EQ(r.questionCount, c.questionCount);
     EXPECT_EQ(r.rightCount, c.rightCount);
     EXPECT_EQ(r.wrongCount, c.wrongCount);
@@ -136,27 +136,31 @@ INSTANTIATE_TEST_SUITE_P(Drills, Figures, ::testing::ValuesIn(kFigures),
 
 TEST_F(ReportOf, NothingDoneSaysSoWhateverTheWrongListsHold) {
     graded(10, 4, 0, 0, 0.0, 10);
-    const ReportContent r = fillReport(drill);
+    const ReportContent r = fillReport(drill.session);
     EXPECT_TRUE(r.nothingDone);
     EXPECT_EQ(gbkToUtf8(r.verdict), "本次练习没有做！！！");
     EXPECT_FALSE(r.verdictColour.has_value());
 }
 
-// The report reads the settings as they are when it opens.
-TEST_F(ReportOf, UsesSecondsPerQuestionChangedDuringTheDrill) {
+// The time used is measured against the drill's own allowance, whatever the
+// settings say by the time it is handed in.
+TEST_F(ReportOf, TimeUsedComesFromTheDrillsOwnAllowance) {
     generate(3);
     answer("1");
     answer("12");
     answer("5");
     countdownTick(drill);
     countdownTick(drill);  // 10 of 12 seconds left
-    drill.settings.secondsPerQuestion = 10;
+    drill.settings.secondsPerQuestion = 1;
 
     handIn(drill);
 
     ASSERT_EQ(fake.reports.size(), 1u);
-    EXPECT_EQ(fake.reports[0].secondsUsed, "20");
-    EXPECT_EQ(fake.reports[0].average, "6.7");
+    EXPECT_EQ(fake.reports[0].secondsUsed, "2");
+    EXPECT_EQ(fake.reports[0].average, "0.7");
+
+    generateDrill(drill);  // the next drill has the new seconds
+    EXPECT_EQ(drill.session.remainingSeconds, 3);
 }
 
 TEST_F(ReportOf, TimeOutWithoutAnswersReportsNothingDone) {

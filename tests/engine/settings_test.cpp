@@ -42,7 +42,7 @@ TEST(FillSettings, ChecksTheBoxesOfTheKinds) {
 TEST(ApplySettings, FirstOpeningConfirmedStoresTheDefaults) {
     FakeMainWindow boxes;
     DrillSettings settings = kStartUp;
-    EXPECT_TRUE(applySettings(fillSettings(settings), settings, boxes));
+    EXPECT_EQ(applySettings(fillSettings(settings), settings, boxes), SettingsOutcome::Stored);
     EXPECT_TRUE(boxes.messages.empty());
     EXPECT_EQ(settings.minOperand, 0);
     EXPECT_EQ(settings.maxOperand, 10);
@@ -63,12 +63,12 @@ TEST(ApplySettings, KindsFromTheCheckBoxes) {
         SettingsForm form = fillSettings(settings);
         form.addSub = c.addSub;
         form.mulDiv = c.mulDiv;
-        EXPECT_TRUE(applySettings(form, settings, boxes));
+        EXPECT_EQ(applySettings(form, settings, boxes), SettingsOutcome::Stored);
         EXPECT_EQ(settings.questionKinds, c.kinds);
     }
 }
 
-// Texts read as numbers, truncated; nothing else is checked.
+// Texts read as numbers, truncated; the range and the count are not checked.
 TEST(ApplySettings, ReadsNumbersFromTheTexts) {
     const struct {
         const char* text;
@@ -80,18 +80,43 @@ TEST(ApplySettings, ReadsNumbersFromTheTexts) {
         FakeMainWindow boxes;
         DrillSettings settings = kStartUp;
         SettingsForm form = fillSettings(settings);
-        form.secondsPerQuestion = gbk(c.text);
         form.questionCount = gbk(c.text);
         if (c.text[0] != '\0') {
             form.minOperand = gbk(c.text);
             form.maxOperand = gbk(c.text);
         }
-        EXPECT_TRUE(applySettings(form, settings, boxes));
-        EXPECT_EQ(settings.secondsPerQuestion, c.value);
+        EXPECT_EQ(applySettings(form, settings, boxes), SettingsOutcome::Stored);
         EXPECT_EQ(settings.questionCount, c.value);
         if (c.text[0] != '\0') {
             EXPECT_EQ(settings.minOperand, c.value);
             EXPECT_EQ(settings.maxOperand, c.value);
+        }
+    }
+}
+
+// At least one second per question; a text below that is refused.
+TEST(ApplySettings, TakesSecondsOfOneOrMore) {
+    const struct {
+        const char* text;
+        std::int32_t value;  // 0: refused
+    } cases[] = {{"25", 25},    {"7", 7},   {"1", 1},          {"1.9", 1},       {"１５", 15},
+                 {"12abc", 12}, {"", 0},    {"0", 0},          {"0.9", 0},       {"-", 0},
+                 {"-5", 0},     {"abc", 0}, {"4294967297", 1}, {"2147483648", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        FakeMainWindow boxes;
+        DrillSettings settings = kStartUp;
+        SettingsForm form = fillSettings(settings);
+        form.secondsPerQuestion = gbk(c.text);
+        const SettingsOutcome outcome = applySettings(form, settings, boxes);
+        if (c.value > 0) {
+            EXPECT_EQ(outcome, SettingsOutcome::Stored);
+            EXPECT_EQ(settings.secondsPerQuestion, c.value);
+            EXPECT_TRUE(boxes.messages.empty());
+        } else {
+            EXPECT_EQ(outcome, SettingsOutcome::SecondsRefused);
+            EXPECT_EQ(settings.secondsPerQuestion, kStartUp.secondsPerQuestion);
+            EXPECT_EQ(boxes.messages.size(), 1u);
         }
     }
 }
@@ -101,9 +126,11 @@ struct RefusalCase {
     const char* minOperand;
     const char* maxOperand;
     bool addSub, mulDiv;
+    const char* seconds;
     const char* message;
     const char* title;
-    bool rangeStored;
+    SettingsOutcome outcome;
+    bool rangeStored, kindsStored;
 };
 
 // Rows print as their names in failure messages.
@@ -117,9 +144,10 @@ TEST_P(RefusedSettings, TellsWhyAndStoresOnlyWhatPassed) {
     FakeMainWindow boxes;
     DrillSettings settings{1, 9, MulDiv, 6, 7};
     const DrillSettings old = settings;
-    SettingsForm form{gbk(c.minOperand), gbk(c.maxOperand), "20", c.addSub, c.mulDiv, "30"};
+    SettingsForm form{gbk(c.minOperand), gbk(c.maxOperand), gbk(c.seconds),
+                      c.addSub,          c.mulDiv,          "30"};
 
-    EXPECT_FALSE(applySettings(form, settings, boxes));
+    EXPECT_EQ(applySettings(form, settings, boxes), c.outcome);
 
     ASSERT_EQ(boxes.messages.size(), 1u);
     EXPECT_EQ(boxes.messages[0].text, c.message);
@@ -127,17 +155,27 @@ TEST_P(RefusedSettings, TellsWhyAndStoresOnlyWhatPassed) {
     EXPECT_EQ(boxes.messages[0].title, c.title);
     EXPECT_EQ(settings.minOperand, c.rangeStored ? 3 : old.minOperand);
     EXPECT_EQ(settings.maxOperand, c.rangeStored ? 8 : old.maxOperand);
-    EXPECT_EQ(settings.questionKinds, old.questionKinds);
+    EXPECT_EQ(settings.questionKinds, c.kindsStored ? All : old.questionKinds);
     EXPECT_EQ(settings.secondsPerQuestion, old.secondsPerQuestion);
     EXPECT_EQ(settings.questionCount, old.questionCount);
 }
 
+constexpr auto kRefused = SettingsOutcome::Refused;
+constexpr auto kSecondsRefused = SettingsOutcome::SecondsRefused;
+
 const RefusalCase kRefusals[] = {
-    {"NoMinimum", "", "8", true, false, "请正确输入最小数！", "信息：", false},
-    {"NoOperandsAsksForTheMinimumOnly", "", "", false, false, "请正确输入最小数！", "信息：",
+    {"NoMinimum", "", "8", true, true, "20", "请正确输入最小数！", "信息：", kRefused, false,
      false},
-    {"NoMaximum", "3", "", true, false, "请正确输入最大数！", "信息：", false},
-    {"NoKindsAfterTheRangeIsStored", "3", "8", false, false, "请选择题目类型", "", true},
+    {"NoOperandsAsksForTheMinimumOnly", "", "", false, false, "", "请正确输入最小数！", "信息：",
+     kRefused, false, false},
+    {"NoMaximum", "3", "", true, true, "20", "请正确输入最大数！", "信息：", kRefused, false,
+     false},
+    {"NoKindsAfterTheRangeIsStored", "3", "8", false, false, "", "请选择题目类型", "", kRefused,
+     true, false},
+    {"NoSecondsAfterTheRangeAndKindsAreStored", "3", "8", true, true, "", "请正确输入秒数！",
+     "信息：", kSecondsRefused, true, true},
+    {"ZeroSeconds", "3", "8", true, true, "0", "请正确输入秒数！", "信息：", kSecondsRefused, true,
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Forms, RefusedSettings, ::testing::ValuesIn(kRefusals),

@@ -24,7 +24,7 @@ TEST_F(StartUp, AsksForSettingsWithTheDefaultsBeforeAnythingElse) {
         shown = fillSettings(drill.settings);
         indexWhenShown = drill.session.currentIndex;
         EXPECT_TRUE(fake.log == Lines({"settings"})) << "nothing written before the settings";
-        applySettings(shown, drill.settings, fake);
+        return applySettings(shown, drill.settings, fake) == SettingsOutcome::Stored;
     };
 
     startUp(drill);
@@ -43,8 +43,8 @@ TEST_F(StartUp, AsksForSettingsWithTheDefaultsBeforeAnythingElse) {
 
 struct StartUpCase {
     const char* name;
-    // What the pupil does in the settings window.
-    std::function<void(Drill&, FakeMainWindow&)> settings;
+    // What the pupil does in the settings window; true when OK stored it.
+    std::function<bool(Drill&, FakeMainWindow&)> settings;
     const char* countBox;
     std::int32_t questions;  // 0: no drill, the zero message instead
 };
@@ -58,7 +58,7 @@ class StartUpWith : public DrillFixture, public ::testing::WithParamInterface<St
 // event, then the first drill is generated from it.
 TEST_P(StartUpWith, WritesTheCountBoxOnceThenGenerates) {
     const StartUpCase& c = GetParam();
-    fake.onSettings = [&] { c.settings(drill, fake); };
+    fake.onSettings = [&] { return c.settings(drill, fake); };
 
     startUp(drill);
 
@@ -84,16 +84,18 @@ TEST_P(StartUpWith, WritesTheCountBoxOnceThenGenerates) {
     }
 }
 
-void confirm(Drill& drill, FakeMainWindow& fake, const char* count) {
+bool confirm(Drill& drill, FakeMainWindow& fake, const char* count) {
     SettingsForm form = fillSettings(drill.settings);
     form.questionCount = count;
-    applySettings(form, drill.settings, fake);
+    return applySettings(form, drill.settings, fake) == SettingsOutcome::Stored;
 }
 
 const StartUpCase kStartUps[] = {
-    {"ConfirmedUnchanged", [](Drill& d, FakeMainWindow& f) { confirm(d, f, "10"); }, "10", 10},
-    {"ConfirmedWithTwenty", [](Drill& d, FakeMainWindow& f) { confirm(d, f, "20"); }, "20", 20},
-    {"ClosedWithoutOk", [](Drill&, FakeMainWindow&) {}, "0", 0},
+    {"ConfirmedUnchanged", [](Drill& d, FakeMainWindow& f) { return confirm(d, f, "10"); }, "10",
+     10},
+    {"ConfirmedWithTwenty", [](Drill& d, FakeMainWindow& f) { return confirm(d, f, "20"); }, "20",
+     20},
+    {"ClosedWithoutOk", [](Drill&, FakeMainWindow&) { return false; }, "0", 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Settings, StartUpWith, ::testing::ValuesIn(kStartUps),
@@ -106,7 +108,7 @@ TEST_F(StartUp, RangeStoredByARefusedOkOutlivesTheWindow) {
         form.minOperand = "3";
         form.maxOperand = "7";
         form.addSub = false;
-        applySettings(form, drill.settings, fake);
+        return applySettings(form, drill.settings, fake) == SettingsOutcome::Stored;
     };
 
     startUp(drill);
@@ -118,6 +120,28 @@ TEST_F(StartUp, RangeStoredByARefusedOkOutlivesTheWindow) {
     ASSERT_EQ(fake.messages.size(), 2u);
     EXPECT_EQ(fake.messages[0].text, "请选择题目类型");
     EXPECT_EQ(fake.messages[1].text, "题目数不可为0");
+}
+
+// From the menu during a drill: a stored count goes into the count box, so the
+// box shows the size of the next drill; the drill on show keeps its size.
+TEST_F(StartUp, SettingsFromTheMenuWriteAStoredCountIntoTheCountBox) {
+    const struct {
+        const char* name;
+        const char* count;  // typed in the settings window; null: closed without OK
+        const char* countBox;
+    } cases[] = {{"Twenty", "20", "20"}, {"Zero", "0", "0"}, {"ClosedWithoutOk", nullptr, "10"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        generate(10);
+        fake.onSettings = [&] { return c.count != nullptr && confirm(drill, fake, c.count); };
+
+        openSettings(drill);
+
+        EXPECT_EQ(fake.utf8(Ctl::Edit3), c.countBox);
+        EXPECT_EQ(drill.settings.questionCount, std::stoi(c.countBox));
+        EXPECT_EQ(fake.utf8(Ctl::Label1), "第1题，共10题");
+        EXPECT_EQ(drill.session.questions.length(), 10);
+    }
 }
 
 }  // namespace

@@ -397,7 +397,7 @@ TEST_F(MainWindowTest, ChoosingSettingsFromTheMenuChangesOnlyTheSettings) {
         EXPECT_TRUE(w.countdownTimer().isActive());
         EXPECT_EQ(d.settings.questionCount, 20);
         EXPECT_EQ(d.settings.minOperand, 50);
-        EXPECT_EQ(countBox()->text(), "4");
+        EXPECT_EQ(countBox()->text(), "20") << "the box shows the next drill's size";
         EXPECT_EQ(all(d.session.questions), questions);
         EXPECT_EQ(caption("标签4"), firstQuestion);
         EXPECT_LE(d.session.remainingSeconds, remaining);

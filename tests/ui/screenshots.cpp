@@ -28,19 +28,18 @@ void save(QWidget& window, const QDir& dir, const QString& name) {
 
 // The report of a drill of `count` questions at 4 seconds, `answered` of them
 // answered, `wrong` graded wrong, `remaining` seconds left.
-ReportContent report(MainWindow& window, int count, int answered, int wrong, int remaining) {
-    Drill& drill = window.drill();
-    drill.settings.questionCount = count;
-    drill.settings.secondsPerQuestion = 4;
-    drill.session.answeredCount = answered;
-    drill.session.remainingSeconds = remaining;
-    drill.session.wrongQuestions.clear();
-    drill.session.score = 100.0;
+ReportContent report(int count, int answered, int wrong, int remaining) {
+    DrillSession session;
+    for (int i = 0; i < count; ++i) session.questions.append("1+1");
+    session.allowedSeconds = count * 4;
+    session.answeredCount = answered;
+    session.remainingSeconds = remaining;
+    session.score = 100.0;
     for (int i = 0; i < wrong; ++i) {
-        drill.session.wrongQuestions.append("1+1");
-        drill.session.score -= 100.0 / count;
+        session.wrongQuestions.append("1+1");
+        session.score -= 100.0 / count;
     }
-    return fillReport(drill);
+    return fillReport(session);
 }
 
 }  // namespace
@@ -74,7 +73,7 @@ int main(int argc, char** argv) {
         {"report-nothing-done", 10, 0, 10, 0},
     };
     for (const auto& r : reports) {
-        ReportWindow dialog(report(window, r.count, r.answered, r.wrong, r.remaining));
+        ReportWindow dialog(report(r.count, r.answered, r.wrong, r.remaining));
         save(dialog, dir, QString::fromLatin1(r.name));
     }
 

@@ -280,7 +280,6 @@ TEST_F(SettingsWindowTest, SecondsComeFromTheComboBoxEditField) {
         // What the pupil typed, not the first item that begins with it.
         {"typed start of an item", typed("2"), "2", 2},
         {"typed start of another item", typed("1"), "1", 1},
-        {"emptied", typed(""), "", 0},
         {"no filter", typed("5s"), "5s", 5},
     };
     for (const Case& c : cases) {
@@ -293,6 +292,32 @@ TEST_F(SettingsWindowTest, SecondsComeFromTheComboBoxEditField) {
         clickOk();
         EXPECT_EQ(settings.secondsPerQuestion, c.seconds);
         EXPECT_FALSE(window->isVisible());
+    }
+}
+
+// Less than a second per question is refused after the other checks; the
+// pupil is taken to the seconds field.
+TEST_F(SettingsWindowTest, SecondsBelowOneAreRefusedWithTheFocusOnTheirField) {
+    for (const QString& typed : {QString(), QStringLiteral("0"), QStringLiteral("-3")}) {
+        SCOPED_TRACE(typed.toStdString());
+        settings = kStartUp;
+        open();
+        retype(edit("编辑框1"), "3");
+        clickCheck("选择框2");
+        retype(seconds()->lineEdit(), typed);
+        retype(edit("编辑框3"), "20");
+        SeenMessage seen;
+        answerMessage(QStringLiteral("确定"), &seen);
+        clickOk();
+        EXPECT_EQ(seen.text, QStringLiteral("请正确输入秒数！"));
+        EXPECT_EQ(seen.title, QStringLiteral("信息："));
+        EXPECT_TRUE(window->isVisible());
+        // The combo box hands its focus on to its edit field.
+        EXPECT_EQ(window->focusWidget(), seconds());
+        EXPECT_EQ(seconds()->currentText(), typed);
+        // What the earlier checks stored stays stored; the seconds and the
+        // count are not.
+        EXPECT_EQ(settings, (DrillSettings{3, 10, All, kStartUp.secondsPerQuestion, 0}));
     }
 }
 
@@ -366,7 +391,7 @@ TEST(SettingsFromMainWindow, EveryOpeningStartsFromTheDesign) {
         retype(control(window, "编辑框3"), "20");
         testing::clickButton(window, QStringLiteral("确定"));
     });
-    w.openSettings();
+    w.showSettingsWindow();
     EXPECT_EQ(d.settings.questionCount, 20);
 
     QString countShown;
@@ -374,7 +399,7 @@ TEST(SettingsFromMainWindow, EveryOpeningStartsFromTheDesign) {
         countShown = control<QLineEdit>(window, "编辑框3")->text();
         testing::clickButton(window, QStringLiteral("确定"));
     });
-    w.openSettings();
+    w.showSettingsWindow();
     EXPECT_EQ(countShown, "10");
     EXPECT_EQ(d.settings.questionCount, 10);
 }
