@@ -248,7 +248,9 @@ void MainWindow::wireEvents() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == control(Ctl::Edit2) && event->type() == QEvent::KeyPress) {
+    // Keys that an input method's composition takes are not the pupil's.
+    if (watched == control(Ctl::Edit2) && event->type() == QEvent::KeyPress &&
+        !static_cast<NumberEdit*>(watched)->composing()) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         // The key goes on to the answer box afterwards, as usual.
