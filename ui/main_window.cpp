@@ -24,6 +24,7 @@
 #include "ui/number_edit.h"
 #include "ui/report_window.h"
 #include "ui/settings_window.h"
+#include "ui/spoken_drill.h"
 #include "ui/text_bridge.h"
 #include "ui/window_frame.h"
 
@@ -226,6 +227,9 @@ void MainWindow::buildControls() {
     QAction* settings = menu_->addAction(QStringLiteral("设置"));
     settings->setObjectName(QStringLiteral("设置"));
     connect(settings, &QAction::triggered, this, [this] { openSettings(); });
+
+    voice_ =
+        new SpokenDrill(*this, *static_cast<QLabel*>(control(Ctl::Label1)), *question, *answerBox);
 }
 
 void MainWindow::wireEvents() {
@@ -283,6 +287,8 @@ void MainWindow::setText(Ctl which, const Text& text) {
     QWidget* widget = control(which);
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         label->setText(toQString(text));
+        if (which == Ctl::Label4) voice_->questionShown();
+        if (which == Ctl::Label5) voice_->countdownShown(label->text());
     } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
         button->setText(toQString(text));
     } else if (auto* edit = qobject_cast<NumberEdit*>(widget)) {
@@ -326,6 +332,7 @@ void MainWindow::openSettings() {
 
 void MainWindow::openReport(const ReportContent& content) {
     ReportWindow window(content);
+    describeReport(window, content);
     window.exec();
 }
 
