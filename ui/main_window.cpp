@@ -327,12 +327,14 @@ void MainWindow::setTimerPeriod(int milliseconds) {
 
 void MainWindow::openSettings() {
     SettingsWindow window(drill_.settings, boxes_);
+    stayAbove(window, this);
     window.exec();
 }
 
 void MainWindow::openReport(const ReportContent& content) {
     ReportWindow window(content);
     describeReport(window, content);
+    stayAbove(window, this);
     window.exec();
 }
 

@@ -61,7 +61,7 @@ class MainWindow : public QWidget, public MainControls {
     void wireEvents();
 
     Drill drill_{*this};
-    QtMessageBoxes boxes_;
+    QtMessageBoxes boxes_{this};
     std::array<QWidget*, 14> controls_{};
     QTimer timer_;
     QMenu* menu_ = nullptr;

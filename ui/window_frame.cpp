@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace numbrio {
 
@@ -25,6 +26,14 @@ void centreOnScreen(QWidget& window) {
     const int outerHeight = window.height() + kFrameHeight;
     window.move(area.x() + (area.width() - outerWidth) / 2,
                 area.y() + (area.height() - outerHeight) / 2);
+}
+
+void stayAbove(QWidget& window, const QWidget* opener) {
+    // A window not yet shown (the main window during start-up) has nothing
+    // to stay above.
+    if (opener == nullptr || !opener->isVisible()) return;
+    window.winId();  // gives the window its native handle now
+    window.windowHandle()->setTransientParent(opener->window()->windowHandle());
 }
 
 }  // namespace numbrio

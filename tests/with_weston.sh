@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Runs a command on a private Wayland compositor (weston's headless backend),
+# optionally with XWayland: with_weston.sh [--xwayland] COMMAND [ARGS...]
+# The command finds the compositor through WAYLAND_DISPLAY and, with
+# --xwayland, its X server through DISPLAY.
+set -euo pipefail
+xwayland=false
+if [ "${1:-}" = --xwayland ]; then
+  xwayland=true
+  shift
+fi
+runtime=$(mktemp -d)  # mode 700, as Wayland wants its runtime folder
+chmod 700 "$runtime"
+export XDG_RUNTIME_DIR=$runtime
+socket=numbrio-wayland
+log=$runtime/weston.log
+compositor=
+cleanup() {
+  [ -n "$compositor" ] && kill "$compositor" 2>/dev/null
+  wait 2>/dev/null || true
+  rm -rf "$runtime"
+}
+trap cleanup EXIT
+
+# Without the pixman renderer the headless backend draws nothing, and a
+# screenshot would wait for ever.
+options=(--backend=headless-backend.so --use-pixman --socket="$socket" --width=1024
+         --height=768 --idle-time=0 --log="$log")
+$xwayland && options+=(--xwayland)
+weston "${options[@]}" >/dev/null 2>&1 &
+compositor=$!
+for _ in $(seq 100); do
+  [ -S "$runtime/$socket" ] && break
+  kill -0 "$compositor" 2>/dev/null || { cat "$log" >&2; exit 1; }
+  sleep 0.1
+done
+[ -S "$runtime/$socket" ] || { echo "weston would not start" >&2; cat "$log" >&2; exit 1; }
+export WAYLAND_DISPLAY=$socket
+unset DISPLAY
+if $xwayland; then
+  # weston opens the X socket at once and starts XWayland on the first client.
+  for _ in $(seq 100); do
+    display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$log" | tail -1)
+    [ -n "$display" ] && break
+    sleep 0.1
+  done
+  [ -n "$display" ] || { echo "XWayland would not start" >&2; cat "$log" >&2; exit 1; }
+  export DISPLAY=$display
+fi
+status=0
+"$@" || status=$?
+exit $status
