@@ -1,14 +1,22 @@
 #!/usr/bin/env bash
 # Runs a command on a private Wayland compositor (weston's headless backend),
-# optionally with XWayland: with_weston.sh [--xwayland] COMMAND [ARGS...]
+# optionally with XWayland:
+#   with_weston.sh [--xwayland] [--screenshots] COMMAND [ARGS...]
 # The command finds the compositor through WAYLAND_DISPLAY and, with
-# --xwayland, its X server through DISPLAY.
+# --xwayland, its X server through DISPLAY. With --screenshots, weston lets
+# any client take screenshots (weston-screenshooter writes the output to a
+# PNG in its current folder).
 set -euo pipefail
 xwayland=false
-if [ "${1:-}" = --xwayland ]; then
-  xwayland=true
+screenshots=false
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --xwayland) xwayland=true ;;
+    --screenshots) screenshots=true ;;
+    *) break ;;
+  esac
   shift
-fi
+done
 runtime=$(mktemp -d)  # mode 700, as Wayland wants its runtime folder
 chmod 700 "$runtime"
 export XDG_RUNTIME_DIR=$runtime
@@ -27,6 +35,7 @@ trap cleanup EXIT
 options=(--backend=headless-backend.so --use-pixman --socket="$socket" --width=1024
          --height=768 --idle-time=0 --log="$log")
 $xwayland && options+=(--xwayland)
+$screenshots && options+=(--debug)
 weston "${options[@]}" >/dev/null 2>&1 &
 compositor=$!
 for _ in $(seq 100); do

@@ -98,6 +98,20 @@ TEST_F(RealWindow, DialogsOpenCentredWithAFixedFrame) {
     expectFixedCentredWindow(report, {380, 250});
 }
 
+// The title bar drawn by the toolkit on Wayland has a maximise button, and a
+// window manager may offer the same: the window keeps its size all the same.
+TEST_F(RealWindow, MaximisingKeepsTheDesignedSize) {
+    MainWindow window;
+    centreOnScreen(window);
+    showOnScreen(window);
+    const QSize designed = window.size();
+    window.setWindowState(Qt::WindowMaximized);
+    QTest::qWait(300);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.size() == designed; }, 3000))
+        << window.size().width() << " x " << window.size().height();
+    EXPECT_FALSE(window.windowState() & Qt::WindowMaximized);
+}
+
 // A modal window and a message box stay above the window they block: each is
 // transient for it (the window manager or compositor keeps it on top) and
 // the blocked window takes no input while it is open.
