@@ -38,7 +38,8 @@ def expect_controls(root, expected, title):
 
 def main():
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    env.pop("QT_QPA_PLATFORM", None)
+    if env.get("QT_QPA_PLATFORM") == "offscreen":  # from the window tests' settings
+        env.pop("QT_QPA_PLATFORM")
     program = subprocess.Popen([sys.argv[1]], env=env)
     try:
         app = wait_for(application, "the program on the accessibility bus")

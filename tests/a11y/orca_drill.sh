@@ -13,5 +13,5 @@ trap 'rm -f "$log"' EXIT
   /usr/bin/python3 "$1" "$2" >/dev/null || true
   sleep 2
   kill $orca
-' _ "$here/spoken_drill.py" "$1" "$log"
+' _ "$here/spoken_drill.py" "$1" "$log" 2>/dev/null
 grep -o "SPEECH OUTPUT: .*" "$log" | sed "s/{'established'.*//"

@@ -74,7 +74,8 @@ def expect_heard(mark, role, containing, what, seconds=15):
 
 def main():
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    env.pop("QT_QPA_PLATFORM", None)
+    if env.get("QT_QPA_PLATFORM") == "offscreen":  # from the window tests' settings
+        env.pop("QT_QPA_PLATFORM")
     for event in ("window:activate", "object:state-changed:focused",
                   "object:state-changed:showing"):
         pyatspi.Registry.registerEventListener(listener, event)
