@@ -5,8 +5,8 @@ class QWidget;
 
 namespace numbrio {
 
-// Message boxes that belong to no window and are modal to the whole program,
-// with Chinese button texts.
+// Message boxes that are modal to the whole program, with Chinese button
+// texts, kept above the window they block.
 class QtMessageBoxes : public MessageBoxes {
   public:
     // A box stays above the modal window open at the time, or else above the

@@ -9,6 +9,10 @@ display=("$here/../with_x_server.sh")
 case "${1:-}" in
   --window-manager) display+=(--window-manager); shift ;;
   --wayland) display=("$here/../with_weston.sh" env QT_QPA_PLATFORM=wayland); shift ;;
+  --wayland-seat)
+    display=("$here/../with_weston.sh" --seat env QT_QPA_PLATFORM=wayland A11Y_KEYS=xdotool)
+    shift
+    ;;
 esac
 script=$here/$1
 shift

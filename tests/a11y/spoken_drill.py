@@ -56,9 +56,15 @@ def pump(seconds):
 
 
 def key(name):
-    keysyms = {"Return": 0xFF0D, "Tab": 0xFF09, "space": 0x20, "Escape": 0xFF1B}
-    code = keysyms[name] if name in keysyms else ord(name)
-    pyatspi.Registry.generateKeyboardEvent(code, None, pyatspi.KEY_SYM)
+    # Keys go in through the X server's test extension: by the accessibility
+    # registry, or by xdotool where the registry does not make keys (it
+    # makes none in a Wayland session).
+    if os.environ.get("A11Y_KEYS") == "xdotool":
+        subprocess.run(["xdotool", "key", name], check=True)
+    else:
+        keysyms = {"Return": 0xFF0D, "Tab": 0xFF09, "space": 0x20, "Escape": 0xFF1B}
+        code = keysyms[name] if name in keysyms else ord(name)
+        pyatspi.Registry.generateKeyboardEvent(code, None, pyatspi.KEY_SYM)
     pump(0.3)
 
 
@@ -154,12 +160,20 @@ def main():
         verdicts = [label for label in labels_under(report) if label.endswith("！")]
         check(len(verdicts) == 1 and verdicts[0] in read,
               f"the report was read without its verdict {verdicts}: {read}")
-        key("Return")
-        pump(1)
+        mark = len(heard)
+        key("space")  # 确定; Enter clicks nothing in the report
+        # Back in the main window on the wrong-answer button: the review.
+        expect_heard(mark, "push button", "列出错题", "the focus on 列出错题")
+        key("space")
+        wait_for(lambda: named(main_window, "push button", "关闭错题"), "the wrong answers", pump=pump)
+        listed = named(main_window, "text", "错误题目").queryText().getText(0, -1)
+        check("你的答案" in listed, f"the wrong-answer list reads {listed!r}")
 
         countdown = [t for _, r, t in heard if r == "notification" and "秒" in t]
         check(countdown == ["还剩10秒"], f"the countdown spoke: {countdown}")
         key("Escape")
+        wait_for(lambda: program.poll() is not None or None, "the program to end on Escape",
+                 pump=pump)
     finally:
         program.kill()
         program.wait()
