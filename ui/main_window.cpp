@@ -25,6 +25,7 @@
 #include "ui/number_edit.h"
 #include "ui/report_window.h"
 #include "ui/settings_window.h"
+#include "ui/spoken_drill.h"
 #include "ui/text_bridge.h"
 #include "ui/window_frame.h"
 
@@ -227,6 +228,9 @@ void MainWindow::buildControls() {
     QAction* settings = menu_->addAction(QStringLiteral("设置"));
     settings->setObjectName(QStringLiteral("设置"));
     connect(settings, &QAction::triggered, this, [this] { numbrio::openSettings(drill_); });
+
+    voice_ =
+        new SpokenDrill(*this, *static_cast<QLabel*>(control(Ctl::Label1)), *question, *answerBox);
 }
 
 void MainWindow::wireEvents() {
@@ -249,7 +253,9 @@ void MainWindow::wireEvents() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == control(Ctl::Edit2) && event->type() == QEvent::KeyPress) {
+    // Keys that an input method's composition takes are not the pupil's.
+    if (watched == control(Ctl::Edit2) && event->type() == QEvent::KeyPress &&
+        !static_cast<NumberEdit*>(watched)->composing()) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         // The key goes on to the answer box afterwards, as usual.
@@ -282,6 +288,8 @@ void MainWindow::setText(Ctl which, const Text& text) {
     QWidget* widget = control(which);
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         label->setText(toQString(text));
+        if (which == Ctl::Label4) voice_->questionShown();
+        if (which == Ctl::Label5) voice_->countdownShown(label->text());
     } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
         button->setText(toQString(text));
     } else if (auto* edit = qobject_cast<NumberEdit*>(widget)) {
@@ -320,11 +328,14 @@ void MainWindow::setTimerPeriod(int milliseconds) {
 
 bool MainWindow::showSettingsWindow() {
     SettingsWindow window(drill_.settings, boxes_);
+    stayAbove(window, this);
     return window.exec() == QDialog::Accepted;
 }
 
 void MainWindow::openReport(const ReportContent& content) {
     ReportWindow window(content);
+    describeReport(window, content);
+    stayAbove(window, this);
     window.exec();
 }
 

@@ -10,6 +10,8 @@ class QMenu;
 
 namespace numbrio {
 
+class SpokenDrill;
+
 // "Numbrio": the question, the answer box, navigation, countdown, hand-in,
 // the count box with the generate button, and below the normal bottom edge
 // the wrong-answer list. It owns the run's drill and wires every control's
@@ -59,10 +61,11 @@ class MainWindow : public QWidget, public MainControls {
     void wireEvents();
 
     Drill drill_{*this};
-    QtMessageBoxes boxes_;
+    QtMessageBoxes boxes_{this};
     std::array<QWidget*, 14> controls_{};
     QTimer timer_;
     QMenu* menu_ = nullptr;
+    SpokenDrill* voice_ = nullptr;  // what a screen reader hears of the drill
 };
 
 }  // namespace numbrio

@@ -1,15 +1,19 @@
 #include "ui/message_box.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include "ui/text_bridge.h"
+#include "ui/window_frame.h"
 
 namespace numbrio {
 
 int QtMessageBoxes::messageBox(const Text& message, int buttons, const Text& title) {
     QMessageBox box;
     box.setWindowModality(Qt::ApplicationModal);
+    const QWidget* blocked = QApplication::activeModalWidget();
+    stayAbove(box, blocked != nullptr ? blocked : owner_);
     box.setObjectName(QStringLiteral("信息框"));
     box.setTextFormat(Qt::PlainText);
     box.setText(toDisplayLines(message));

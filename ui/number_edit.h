@@ -5,8 +5,9 @@ namespace numbrio {
 
 // A single-line edit box that reports exactly one change for every write by
 // the program (also when the text stays the same) and for every edit by the
-// pupil. It can reject typed characters that cannot belong to an integer, and
-// tidy its text as an integer when it loses the focus.
+// pupil. It can reject typed characters that cannot belong to an integer,
+// whether they come as keys or as an input method's commits, and tidy its
+// text as an integer when it loses the focus.
 class NumberEdit : public QLineEdit {
     Q_OBJECT
 
@@ -18,6 +19,10 @@ class NumberEdit : public QLineEdit {
     // The program's own write.
     void writeText(const QString& text);
 
+    // Whether an input method is composing in the box: a pre-edit string
+    // shows, and keys belong to the composition.
+    bool composing() const { return composing_; }
+
   signals:
     void changed();
 
@@ -28,8 +33,14 @@ class NumberEdit : public QLineEdit {
 
   private:
     bool typedTextAccepted(const QString& typed) const;
+    QString typedPart(const QString& typed) const;
 
     Input input_;
+    bool composing_ = false;
+    // The selection that a composition began over: it stays in the box until
+    // the commit replaces it, or comes back when nothing is committed.
+    int heldStart_ = -1;
+    int heldLength_ = 0;
 };
 
 }  // namespace numbrio

@@ -1,12 +1,42 @@
 #include "ui/window_frame.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace numbrio {
 
+namespace {
+
+// Some window managers maximise a window whatever its size hints say (weston's
+// for X windows, and the toolkit's own title bar on Wayland offers it); the
+// window then takes back its designed size.
+class DesignedSizeKeeper : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::WindowStateChange) return false;
+        auto* window = static_cast<QWidget*>(watched);
+        static constexpr Qt::WindowStates stretched = Qt::WindowMaximized | Qt::WindowFullScreen;
+        if (window->windowState() & stretched) {
+            // Not while the state is still being changed.
+            QTimer::singleShot(0, window, [window] {
+                window->setWindowState(window->windowState() & ~stretched);
+            });
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
 void makeFixedWindow(QWidget& window, int outerWidth, int outerHeight) {
+    window.installEventFilter(new DesignedSizeKeeper(&window));
     window.setWindowFlags((window.windowFlags() & Qt::WindowType_Mask) | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint);
@@ -25,6 +55,14 @@ void centreOnScreen(QWidget& window) {
     const int outerHeight = window.height() + kFrameHeight;
     window.move(area.x() + (area.width() - outerWidth) / 2,
                 area.y() + (area.height() - outerHeight) / 2);
+}
+
+void stayAbove(QWidget& window, const QWidget* opener) {
+    // A window not yet shown (the main window during start-up) has nothing
+    // to stay above.
+    if (opener == nullptr || !opener->isVisible()) return;
+    window.winId();  // gives the window its native handle now
+    window.windowHandle()->setTransientParent(opener->window()->windowHandle());
 }
 
 }  // namespace numbrio

@@ -15,4 +15,9 @@ void makeFixedWindow(QWidget& window, int outerWidth, int outerHeight);
 void setOuterHeight(QWidget& window, int outerHeight);
 void centreOnScreen(QWidget& window);
 
+// Keeps a modal window above the shown window it blocks: window managers and
+// Wayland compositors keep a transient window over its parent, which a
+// parentless dialog does not get on Wayland.
+void stayAbove(QWidget& window, const QWidget* opener);
+
 }  // namespace numbrio

@@ -4,10 +4,11 @@ silence: accessible_tree.py PROGRAM"""
 import os
 import subprocess
 import sys
-import time
 
 import pyatspi
 from gi.repository import GLib
+
+from atspi_support import application, named, nodes, wait_for, window
 
 failures = []
 
@@ -15,14 +16,6 @@ failures = []
 def check(condition, message):
     if not condition:
         failures.append(message)
-
-
-def nodes(accessible, depth=0):
-    yield accessible, depth
-    for i in range(accessible.childCount):
-        child = accessible.getChildAtIndex(i)
-        if child is not None:
-            yield from nodes(child, depth + 1)
 
 
 def listing(root):
@@ -34,32 +27,6 @@ def listing(root):
     return "\n".join(lines)
 
 
-def wait_for(find, what, seconds=20):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        found = find()
-        if found is not None:
-            return found
-        time.sleep(0.2)
-    print(f"FAIL: {what} did not appear", flush=True)
-    sys.exit(1)
-
-
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "numbrio":
-            return app
-    return None
-
-
-def window(app, title):
-    for i in range(app.childCount):
-        child = app.getChildAtIndex(i)
-        if child is not None and child.name == title:
-            return child
-    return None
-
-
 def expect_controls(root, expected, title):
     present = {(node.getRoleName(), node.name) for node, _ in nodes(root)}
     for role, name in expected:
@@ -69,16 +36,10 @@ def expect_controls(root, expected, title):
             check(node.name != "", f"{title}: a {node.getRoleName()} without a name")
 
 
-def named(root, role, prefix):
-    for node, _ in nodes(root):
-        if node.getRoleName() == role and node.name.startswith(prefix):
-            return node
-    return None
-
-
 def main():
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    env.pop("QT_QPA_PLATFORM", None)
+    if env.get("QT_QPA_PLATFORM") == "offscreen":  # from the window tests' settings
+        env.pop("QT_QPA_PLATFORM")
     program = subprocess.Popen([sys.argv[1]], env=env)
     try:
         app = wait_for(application, "the program on the accessibility bus")

@@ -1,0 +1,98 @@
+#include "ui/spoken_drill.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+#include "engine/report.h"
+#include "ui/text_bridge.h"
+
+namespace numbrio {
+namespace {
+
+class AnnouncerAccessible : public QAccessibleWidget {
+  public:
+    explicit AnnouncerAccessible(Announcer* announcer)
+        : QAccessibleWidget(announcer, QAccessible::Notification) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return static_cast<const Announcer*>(widget())->sentence();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* announcerFactory(const QString&, QObject* object) {
+    if (auto* announcer = qobject_cast<Announcer*>(object))
+        return new AnnouncerAccessible(announcer);
+    return nullptr;
+}
+
+// The countdown speaks once, when this much time is left.
+const QString kLastSecondsCaption = QStringLiteral("剩余时间：10秒");
+const QString kLastSecondsSentence = QStringLiteral("还剩10秒");
+
+}  // namespace
+
+Announcer::Announcer(QWidget* window, const QString& sentence)
+    : QWidget(window), sentence_(sentence) {
+    static const bool installed = (QAccessible::installFactory(announcerFactory), true);
+    (void)installed;
+    setObjectName(QStringLiteral("朗读"));
+    setGeometry(0, 0, 1, 1);  // draws nothing, takes no input
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+SpokenDrill::SpokenDrill(QWidget& window, const QLabel& number, const QLabel& question,
+                         const QLineEdit& answer)
+    : QObject(&window), window_(window), number_(number), question_(question), answer_(answer) {}
+
+void SpokenDrill::say(const QString& sentence) {
+    delete said_;
+    said_ = new Announcer(&window_, sentence);
+    // Said while the window is still hidden, it is heard when the window shows.
+    said_->show();
+}
+
+void SpokenDrill::questionShown() {
+    if (questionPending_) return;
+    questionPending_ = true;
+    QTimer::singleShot(0, this, &SpokenDrill::speakQuestion);
+}
+
+void SpokenDrill::speakQuestion() {
+    questionPending_ = false;
+    QString sentence = number_.text() + QStringLiteral("：") + question_.text();
+    if (!answer_.text().isEmpty()) sentence += QStringLiteral("，答案") + answer_.text();
+    say(sentence);
+}
+
+void SpokenDrill::countdownShown(const QString& caption) {
+    if (caption == kLastSecondsCaption) say(kLastSecondsSentence);
+}
+
+void describeReport(QDialog& window, const ReportContent& content) {
+    const QString verdict = toQString(content.verdict);
+    if (content.nothingDone) {
+        window.setAccessibleDescription(verdict);
+        return;
+    }
+    const QString figures =
+        QStringLiteral(
+            "一共%1道题，做了%2道。你做对%3道，错了%4道！用时%5秒，平均每题%6秒。"
+            "最后得分是%7分。")
+            .arg(toQString(content.questionCount), toQString(content.answeredCount),
+                 toQString(content.rightCount), toQString(content.wrongCount),
+                 toQString(content.secondsUsed), toQString(content.average),
+                 toQString(content.score));
+    // The sentence frame reads as its filled-in sentence, not as the blanks
+    // the figures cover.
+    if (auto* frame = window.findChild<QLabel*>(QStringLiteral("标签1"))) {
+        frame->setAccessibleName(figures);
+    }
+    window.setAccessibleDescription(figures + verdict);
+}
+
+}  // namespace numbrio
