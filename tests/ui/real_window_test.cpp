@@ -136,7 +136,7 @@ TEST_F(RealWindow, ModalWindowsStayAboveTheMainWindow) {
         note(settings);
         settings->close();
     });
-    window.openSettings();
+    window.showSettingsWindow();
     whenModalOpens([&](QWidget* box) {
         note(box);
         clickButton(box, QStringLiteral("确定"));
