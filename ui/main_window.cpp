@@ -32,9 +32,14 @@ namespace {
 
 // The generate button also answers a right-button press (on the press, not
 // the release) and the keyboard's context-menu key with the settings menu.
+// The right press leaves the focus where it was: digits typed after the menu
+// is dismissed still go to the answer box, and Space does not click "出题".
 class GenerateButton : public QPushButton {
   public:
-    using QPushButton::QPushButton;
+    explicit GenerateButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {
+        // The toolkit would focus the button on a press of any mouse button.
+        setFocusPolicy(Qt::TabFocus);
+    }
     std::function<void(QPoint)> onMenu;
 
   protected:
@@ -44,6 +49,7 @@ class GenerateButton : public QPushButton {
             event->accept();
             return;
         }
+        if (event->button() == Qt::LeftButton) setFocus(Qt::MouseFocusReason);
         QPushButton::mousePressEvent(event);
     }
     void contextMenuEvent(QContextMenuEvent* event) override {
