@@ -77,6 +77,18 @@ int main(int argc, char** argv) {
         ReportWindow dialog(report(window, r.count, r.answered, r.wrong, r.remaining));
         save(dialog, dir, QString::fromLatin1(r.name));
     }
+    {
+        // The widest text each figure can get within the accepted limits
+        // (100000 questions, 25 seconds each), all at once.
+        ReportContent widest = report(window, 10, 10, 2, 3);
+        widest.questionCount = widest.answeredCount = gbk("100000");
+        widest.rightCount = widest.wrongCount = gbk("100000");
+        widest.secondsUsed = gbk("2500000");
+        widest.average = gbk("1249999.5");
+        widest.score = gbk("66.7");
+        ReportWindow dialog(widest);
+        save(dialog, dir, QStringLiteral("report-widest"));
+    }
 
     drill.session.wrongQuestions.clear();
     drill.session.wrongCorrectAnswers.clear();
