@@ -135,16 +135,13 @@ NumberEdit* makeEdit(QWidget* parent, NumberEdit::Input input, const char* name,
     edit->setGeometry(place);
     edit->setText(QString::fromUtf8(text));
     edit->setAccessibleName(QString::fromUtf8(accessibleName));
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Text, Qt::black);
-    palette.setColor(QPalette::Base, Qt::white);
-    edit->setPalette(palette);
+    paintBlackOnWhite(edit);
     return edit;
 }
 
 }  // namespace
 
-MainWindow::MainWindow() {
+MainWindow::MainWindow() : boxes_(this) {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Numbrio"));
     makeFixedWindow(*this, kDesignWidth, kNormalHeight);
@@ -264,6 +261,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+// Shown after start-up's windows and boxes have gone, the window takes the
+// keyboard, as a window manager would give it.
+void MainWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    activateWindow();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     timer_.stop();
     QWidget::closeEvent(event);
@@ -326,11 +330,13 @@ void MainWindow::setTimerPeriod(int milliseconds) {
 void MainWindow::openSettings() {
     SettingsWindow window(drill_.settings, boxes_);
     window.exec();
+    returnKeyboard(this);
 }
 
 void MainWindow::openReport(const ReportContent& content) {
     ReportWindow window(content);
     window.exec();
+    returnKeyboard(this);
 }
 
 int MainWindow::messageBox(const Text& message, int buttons, const Text& title) {

@@ -1,6 +1,7 @@
 #include "ui/window_frame.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QPalette>
 #include <QScreen>
 #include <QWidget>
 
@@ -11,6 +12,7 @@ void makeFixedWindow(QWidget& window, int outerWidth, int outerHeight) {
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint);
     window.setFixedSize(outerWidth - kFrameWidth, outerHeight - kFrameHeight);
+    window.setPalette(designPalette());
 }
 
 void setOuterHeight(QWidget& window, int outerHeight) {
@@ -25,6 +27,34 @@ void centreOnScreen(QWidget& window) {
     const int outerHeight = window.height() + kFrameHeight;
     window.move(area.x() + (area.width() - outerWidth) / 2,
                 area.y() + (area.height() - outerHeight) / 2);
+}
+
+const QPalette& designPalette() {
+    // Built from the dialog colour alone, every role is set, so nothing of
+    // the desktop's palette shows through; the toolkit derives black text
+    // and white boxes from a light ground.
+    static const QPalette palette(QColor(240, 240, 240));
+    return palette;
+}
+
+void paintBlack(QWidget* control) {
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::Text, Qt::black);  // what a group box draws its title in
+    control->setPalette(palette);
+}
+
+void paintBlackOnWhite(QWidget* control) {
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::Base, Qt::white);
+    control->setPalette(palette);
+}
+
+void returnKeyboard(QWidget* home) {
+    QWidget* next = QApplication::activeModalWidget();
+    if (next == nullptr) next = home;
+    if (next != nullptr && next->isVisible()) next->activateWindow();
 }
 
 }  // namespace numbrio
