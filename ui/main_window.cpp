@@ -115,9 +115,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, QRect place, const char* te
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setFont(designFont("宋体", 14));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
+    paintBlack(label);
     return label;
 }
 
@@ -203,6 +201,7 @@ void MainWindow::buildControls() {
     group->setObjectName(QStringLiteral("分组框1"));
     group->setGeometry(16, 216, 408, 184);
     group->setAlignment(Qt::AlignLeft);
+    paintBlack(group);
     auto* list = new QPlainTextEdit(group);
     list->setObjectName(QStringLiteral("编辑框1"));
     list->setGeometry(8, 16, 392, 160);
@@ -211,6 +210,7 @@ void MainWindow::buildControls() {
     list->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     list->setAccessibleName(QStringLiteral("错误题目"));
     list->setFocusPolicy(Qt::NoFocus);  // out of sight until the list opens
+    paintBlackOnWhite(list);
     put(Ctl::Edit1, list);
 
     // A pupil answers first: Tab runs from the answer box through the drill's

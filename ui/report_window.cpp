@@ -136,6 +136,7 @@ ReportWindow::ReportWindow(const ReportContent& content, QWidget* parent) : QDia
     frame->setGeometry(8, 13, 360, 120);
     frame->setTextFormat(Qt::PlainText);
     frame->setFont(designFont("宋体", 16, true));
+    paintBlack(frame);
     frame->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     frame->setWordWrap(true);
 
