@@ -1,11 +1,10 @@
 #include "ui/report_window.h"
 
-#include <algorithm>
-
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <algorithm>
 
 #include "ui/fonts.h"
 #include "ui/text_bridge.h"

@@ -206,20 +206,24 @@ TEST_P(ReportWidestFigures, ShowInFullClearOfTheWords) {
                            << " " << figure->font().pixelSize() << " px";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Limits, ReportWidestFigures,
-    ::testing::Values(WideFigure{"AllQuestions", "标签2", "100000"},
-                      WideFigure{"AllAnswered", "标签9", "100000"},
-                      WideFigure{"AllRight", "标签3", "100000"},
-                      WideFigure{"AlmostAllWrong", "标签4", "99999"},
-                      WideFigure{"AllWrong", "标签4", "100000"},
-                      WideFigure{"SecondsOfFiftyAtTwentyFive", "标签5", "1252"},
-                      WideFigure{"SecondsOfAllAtTwentyFive", "标签5", "2500000"},
-                      WideFigure{"AverageWithATenth", "标签8", "1234.5"},
-                      WideFigure{"AverageOfTwoAnswers", "标签8", "1249999.5"},
-                      WideFigure{"FullScore", "标签6", "100"},
-                      WideFigure{"ScoreWithATenth", "标签6", "66.7"}),
-    [](const ::testing::TestParamInfo<WideFigure>& info) { return info.param.name; });
+const WideFigure kWideFigures[] = {
+    {"AllQuestions", "标签2", "100000"},
+    {"AllAnswered", "标签9", "100000"},
+    {"AllRight", "标签3", "100000"},
+    {"AlmostAllWrong", "标签4", "99999"},
+    {"AllWrong", "标签4", "100000"},
+    {"SecondsOfFiftyAtTwentyFive", "标签5", "1252"},
+    {"SecondsOfAllAtTwentyFive", "标签5", "2500000"},
+    {"AverageWithATenth", "标签8", "1234.5"},
+    {"AverageOfTwoAnswers", "标签8", "1249999.5"},
+    {"FullScore", "标签6", "100"},
+    {"ScoreWithATenth", "标签6", "66.7"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Limits, ReportWidestFigures, ::testing::ValuesIn(kWideFigures),
+                         [](const ::testing::TestParamInfo<WideFigure>& info) {
+                             return info.param.name;
+                         });
 
 TEST(ReportWindow, EveryFigureGoesIntoItsOwnLabel) {
     ReportWindow window(distinctReport());

@@ -1,7 +1,9 @@
 // Renders every window of the program to PNG files with the fonts this
-// machine has, to look at the layout: numbrio_screenshots OUTPUT_DIR
+// machine has, to look at the layout: numbrio_screenshots OUTPUT_DIR [--dark]
+// (--dark: under a dark desktop palette, which the windows must not follow)
 #include <QApplication>
 #include <QDir>
+#include <QPalette>
 #include <QPixmap>
 
 #include "engine/generation.h"
@@ -49,6 +51,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     installFonts();
     const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+    if (argc > 2 && QByteArray(argv[2]) == "--dark") {
+        QApplication::setPalette(QPalette(QColor(60, 60, 60), QColor(40, 40, 40)));
+    }
 
     MainWindow window;
     Drill& drill = window.drill();
