@@ -6,8 +6,8 @@ class QWidget;
 namespace numbrio {
 
 // Message boxes that belong to no window and are modal to the whole program,
-// with Chinese button texts. When one closes, the keyboard goes back to the
-// modal window under it or else to `home`.
+// with Chinese button texts. When one closes, the keyboard goes back to
+// `home` unless another modal window is still open.
 class QtMessageBoxes : public MessageBoxes {
   public:
     explicit QtMessageBoxes(QWidget* home = nullptr) : home_(home) {}

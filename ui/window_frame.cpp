@@ -52,9 +52,10 @@ void paintBlackOnWhite(QWidget* control) {
 }
 
 void returnKeyboard(QWidget* home) {
-    QWidget* next = QApplication::activeModalWidget();
-    if (next == nullptr) next = home;
-    if (next != nullptr && next->isVisible()) next->activateWindow();
+    // A modal window still open under the closed one gets the keyboard back
+    // from the toolkit itself.
+    if (QApplication::activeModalWidget() != nullptr) return;
+    if (home != nullptr && home->isVisible()) home->activateWindow();
 }
 
 }  // namespace numbrio

@@ -26,10 +26,10 @@ const QPalette& designPalette();
 void paintBlack(QWidget* control);
 void paintBlackOnWhite(QWidget* control);
 
-// Without a window manager nothing gives the keyboard back when a modal
-// window or message box closes: X hands the keys to whatever window lies
-// under the pointer. Call after one closes: the modal window still open
-// under it, or else `home`, becomes the active window again.
+// Without a window manager nothing gives the main window the keyboard back
+// when a modal window or message box closes: X hands the keys to whatever
+// window lies under the pointer. Call after one closes: unless another modal
+// window is still open, `home` becomes the active window again.
 void returnKeyboard(QWidget* home);
 
 }  // namespace numbrio
