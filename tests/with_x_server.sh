@@ -15,7 +15,7 @@ pids=()
 cleanup() {
   kill "${pids[@]}" 2>/dev/null || true
   wait 2>/dev/null || true
-  rm -f "$readyfile"
+  rm -f "$readyfile" "$readyfile.managing"
 }
 trap cleanup EXIT
 
@@ -45,9 +45,15 @@ done
 export DISPLAY=":$display"
 
 if $manager; then
-  openbox --sm-disable >/dev/null 2>&1 &
+  # openbox runs its start-up command once it manages the screen.
+  : >"$readyfile"
+  openbox --sm-disable --startup "touch $readyfile.managing" >/dev/null 2>&1 &
   pids+=("$!")
-  sleep 1
+  for _ in $(seq 100); do
+    [ -e "$readyfile.managing" ] && break
+    sleep 0.1
+  done
+  [ -e "$readyfile.managing" ] || { echo "openbox would not start" >&2; exit 1; }
 fi
 status=0
 "$@" || status=$?

@@ -3,8 +3,9 @@
 
 namespace numbrio {
 
-// Maps the design's font names ("宋体", "黑体", "Arial", "Arial Black") to
-// the fonts installed with the program, and sets the default interface font.
+// Maps the design's font names ("宋体", "黑体", "Arial", "Arial Black", and
+// "Arial Narrow" for report figures too wide for their blanks) to the fonts
+// installed with the program, and sets the default interface font.
 void installFonts();
 
 // A design font at its point size at 96 dots per inch, as a pixel size so that

@@ -34,9 +34,14 @@ namespace {
 
 // The generate button also answers a right-button press (on the press, not
 // the release) and the keyboard's context-menu key with the settings menu.
+// The right press leaves the focus where it was: digits typed after the menu
+// is dismissed still go to the answer box, and Space does not click "出题".
 class GenerateButton : public QPushButton {
   public:
-    using QPushButton::QPushButton;
+    explicit GenerateButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {
+        // The toolkit would focus the button on a press of any mouse button.
+        setFocusPolicy(Qt::TabFocus);
+    }
     std::function<void(QPoint)> onMenu;
 
   protected:
@@ -46,6 +51,7 @@ class GenerateButton : public QPushButton {
             event->accept();
             return;
         }
+        if (event->button() == Qt::LeftButton) setFocus(Qt::MouseFocusReason);
         QPushButton::mousePressEvent(event);
     }
     void contextMenuEvent(QContextMenuEvent* event) override {
@@ -111,9 +117,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, QRect place, const char* te
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setFont(designFont("宋体", 14));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
+    paintBlack(label);
     return label;
 }
 
@@ -131,10 +135,7 @@ NumberEdit* makeEdit(QWidget* parent, NumberEdit::Input input, const char* name,
     edit->setGeometry(place);
     edit->setText(QString::fromUtf8(text));
     edit->setAccessibleName(QString::fromUtf8(accessibleName));
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Text, Qt::black);
-    palette.setColor(QPalette::Base, Qt::white);
-    edit->setPalette(palette);
+    paintBlackOnWhite(edit);
     return edit;
 }
 
@@ -202,6 +203,7 @@ void MainWindow::buildControls() {
     group->setObjectName(QStringLiteral("分组框1"));
     group->setGeometry(16, 216, 408, 184);
     group->setAlignment(Qt::AlignLeft);
+    paintBlack(group);
     auto* list = new QPlainTextEdit(group);
     list->setObjectName(QStringLiteral("编辑框1"));
     list->setGeometry(8, 16, 392, 160);
@@ -210,6 +212,7 @@ void MainWindow::buildControls() {
     list->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     list->setAccessibleName(QStringLiteral("错误题目"));
     list->setFocusPolicy(Qt::NoFocus);  // out of sight until the list opens
+    paintBlackOnWhite(list);
     put(Ctl::Edit1, list);
 
     // A pupil answers first: Tab runs from the answer box through the drill's
@@ -263,6 +266,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
                          static_cast<std::int32_t>(key->modifiers()));
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// Shown after start-up's windows and boxes have gone, the window takes the
+// keyboard, as a window manager would give it.
+void MainWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    activateWindow();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -329,7 +339,9 @@ void MainWindow::setTimerPeriod(int milliseconds) {
 bool MainWindow::showSettingsWindow() {
     SettingsWindow window(drill_.settings, boxes_);
     stayAbove(window, this);
-    return window.exec() == QDialog::Accepted;
+    const bool stored = window.exec() == QDialog::Accepted;
+    returnKeyboard(this);
+    return stored;
 }
 
 void MainWindow::openReport(const ReportContent& content) {
@@ -337,6 +349,7 @@ void MainWindow::openReport(const ReportContent& content) {
     describeReport(window, content);
     stayAbove(window, this);
     window.exec();
+    returnKeyboard(this);
 }
 
 int MainWindow::messageBox(const Text& message, int buttons, const Text& title) {

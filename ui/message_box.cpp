@@ -1,13 +1,31 @@
 #include "ui/message_box.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 #include "ui/text_bridge.h"
 #include "ui/window_frame.h"
 
 namespace numbrio {
+namespace {
+
+// A box as narrow as its message would leave no room for its title beside
+// the window frame's buttons ("时间到了！" gets a box 103 pixels wide), and a
+// title "信息：" must not be cut to "…". The title bar's font is the
+// desktop's; measure in a bold, large interface font to be on the safe side.
+int widthForTitle(const QMessageBox& box) {
+    QFont titleFont = box.font();
+    titleFont.setPixelSize(15);
+    titleFont.setBold(true);
+    return QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) +
+           QtMessageBoxes::kTitleBarButtonsWidth;
+}
+
+}  // namespace
 
 int QtMessageBoxes::messageBox(const Text& message, int buttons, const Text& title) {
     QMessageBox box;
@@ -21,21 +39,28 @@ int QtMessageBoxes::messageBox(const Text& message, int buttons, const Text& tit
     // a single space keeps the title bar blank.
     const QString caption = toQString(title);
     box.setWindowTitle(caption.isEmpty() ? QStringLiteral(" ") : caption);
+    QPushButton* yes = nullptr;
     if (buttons == YesNoQuestion) {
         box.setIcon(QMessageBox::Question);
-        QPushButton* yes = box.addButton(QStringLiteral("是"), QMessageBox::YesRole);
+        yes = box.addButton(QStringLiteral("是"), QMessageBox::YesRole);
         QPushButton* no = box.addButton(QStringLiteral("否"), QMessageBox::NoRole);
         box.setDefaultButton(yes);
         box.setEscapeButton(no);
-        box.exec();
-        // Closing the box any other way than by Yes is a refusal.
-        return box.clickedButton() == yes ? ResultYes : ResultNo;
+    } else {
+        QPushButton* ok = box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+        box.setDefaultButton(ok);
+        box.setEscapeButton(ok);
     }
-    QPushButton* ok = box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
-    box.setDefaultButton(ok);
-    box.setEscapeButton(ok);
+    // The box sizes itself to its layout (laid out anew by setIcon), so the
+    // width goes in as a spacer across it.
+    auto* layout = static_cast<QGridLayout*>(box.layout());
+    layout->addItem(new QSpacerItem(widthForTitle(box), 0), layout->rowCount(), 0, 1,
+                    layout->columnCount());
     box.exec();
-    return ResultOk;
+    returnKeyboard(owner_);
+    if (buttons != YesNoQuestion) return ResultOk;
+    // Closing the question any other way than by Yes is a refusal.
+    return box.clickedButton() == yes ? ResultYes : ResultNo;
 }
 
 }  // namespace numbrio

@@ -1,8 +1,10 @@
 #include "ui/report_window.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <algorithm>
 
 #include "ui/fonts.h"
 #include "ui/text_bridge.h"
@@ -28,11 +30,41 @@ class SentenceFrame : public QLabel {
   public:
     using QLabel::QLabel;
 
+    // The run of blank cells under a point, in the frame's coordinates;
+    // empty where no blank lies.
+    QRectF blankAt(QPointF point) const {
+        QRectF run, found;
+        forEachCell([&](const QRectF& cell, QChar c) {
+            if (c == QLatin1Char(' ')) {
+                run = run.united(cell);
+                return true;
+            }
+            if (run.contains(point)) {
+                found = run;
+                return false;
+            }
+            run = QRectF();
+            return true;
+        });
+        return found;
+    }
+
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setFont(font());
         painter.setPen(palette().color(QPalette::WindowText));
+        forEachCell([&](const QRectF& cell, QChar c) {
+            painter.drawText(cell, Qt::AlignCenter, QString(c));
+            return true;
+        });
+    }
+
+  private:
+    // Visits every character's cell, line by line, until `visit` says stop;
+    // a line's end counts as a character that is not blank.
+    template <class Visit>
+    void forEachCell(Visit visit) const {
         const qreal em = font().pixelSize();
         const QStringList lines = text().split(QLatin1Char('\n'));
         for (qsizetype row = 0; row < lines.size(); ++row) {
@@ -42,13 +74,14 @@ class SentenceFrame : public QLabel {
             qreal x = (this->width() - width) / 2;
             for (const QChar c : line) {
                 const QRectF cell(x, static_cast<qreal>(row) * em, cellWidth(c, em), em);
-                painter.drawText(cell, Qt::AlignCenter, QString(c));
+                if (!visit(cell, c)) return;
                 x += cell.width();
+            }
+            if (!visit(QRectF(x, static_cast<qreal>(row) * em, 0, em), QChar(QLatin1Char('\n')))) {
+                return;
             }
         }
     }
-
-  private:
     static qreal cellWidth(QChar c, qreal em) { return c.unicode() < 0x80 ? em / 2 : em; }
 };
 
@@ -69,6 +102,26 @@ QLabel* makeFigure(QWidget* parent, const char* name, QRect place, const QFont& 
     return label;
 }
 
+// A figure is centred in its label, and the label reaches a little past its
+// blank on one side or the other. A figure too wide for the room its blank
+// leaves there is drawn in the narrow face, and smaller if need be, so that
+// it shows in full and never runs into the frame's words.
+void fitIntoBlank(QLabel* figure, const SentenceFrame& frame) {
+    const QRectF place = figure->geometry();
+    const QRectF blank = frame.blankAt(frame.mapFrom(figure->parentWidget(), place.center()))
+                             .translated(frame.pos());
+    if (blank.isEmpty()) return;
+    const qreal centre = place.center().x();
+    const qreal room = 2 * std::min(centre - std::max(blank.left(), place.left()),
+                                    std::min(blank.right(), place.right()) - centre);
+    QFont font = figure->font();
+    auto fits = [&] { return QFontMetricsF(font).horizontalAdvance(figure->text()) <= room; };
+    if (fits()) return;
+    font.setFamily(QStringLiteral("Arial Narrow"));
+    while (!fits() && font.pixelSize() > 1) font.setPixelSize(font.pixelSize() - 1);
+    figure->setFont(font);
+}
+
 }  // namespace
 
 ReportWindow::ReportWindow(const ReportContent& content, QWidget* parent) : QDialog(parent) {
@@ -82,6 +135,7 @@ ReportWindow::ReportWindow(const ReportContent& content, QWidget* parent) : QDia
     frame->setGeometry(8, 13, 360, 120);
     frame->setTextFormat(Qt::PlainText);
     frame->setFont(designFont("宋体", 16, true));
+    paintBlack(frame);
     frame->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     frame->setWordWrap(true);
 
@@ -126,6 +180,9 @@ ReportWindow::ReportWindow(const ReportContent& content, QWidget* parent) : QDia
         score->setText(toQString(content.score));
         average->setText(toQString(content.average));
         answered->setText(toQString(content.answeredCount));
+        for (QLabel* figure : {questions, right, wrong, seconds, score, average, answered}) {
+            fitIntoBlank(figure, *frame);
+        }
     }
     centreOnScreen(*this);
 }

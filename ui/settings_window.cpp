@@ -1,5 +1,6 @@
 #include "ui/settings_window.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -18,8 +19,22 @@ QLabel* makeLabel(QWidget* parent, const char* name, QRect place, const char* te
     label->setObjectName(QString::fromUtf8(name));
     label->setGeometry(place);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    paintBlack(label);
     return label;
 }
+
+// The seconds box with its list open is 160 pixels high, as designed; the
+// toolkit would size the list to show all ten items.
+class SecondsBox : public QComboBox {
+  public:
+    using QComboBox::QComboBox;
+
+    void showPopup() override {
+        QComboBox::showPopup();
+        QWidget* list = view()->window();
+        list->resize(list->width(), 160);
+    }
+};
 
 // A single-line box is never lower than one line of its font plus its edges.
 NumberEdit* makeEdit(QWidget* parent, const char* name, QRect place, const char* accessibleName,
@@ -29,6 +44,7 @@ NumberEdit* makeEdit(QWidget* parent, const char* name, QRect place, const char*
     place.setHeight(std::max(place.height(), edit->minimumSizeHint().height()));
     edit->setGeometry(place);
     edit->setAccessibleName(QString::fromUtf8(accessibleName));
+    paintBlackOnWhite(edit);
     caption->setBuddy(edit);
     return edit;
 }
@@ -47,7 +63,7 @@ SettingsWindow::SettingsWindow(DrillSettings& settings, MessageBoxes& boxes, QWi
     QLabel* maximumCaption = makeLabel(this, "标签1", {8, 40, 40, 24}, "最大数");
     maximum_ = makeEdit(this, "编辑框2", {56, 44, 56, 16}, "最大数", maximumCaption);
 
-    seconds_ = new QComboBox(this);
+    seconds_ = new SecondsBox(this);
     seconds_->setObjectName(QStringLiteral("组合框1"));
     seconds_->setEditable(true);
     seconds_->setInsertPolicy(QComboBox::NoInsert);
@@ -59,6 +75,7 @@ SettingsWindow::SettingsWindow(DrillSettings& settings, MessageBoxes& boxes, QWi
     seconds_->setEditText({});
     seconds_->setGeometry(8, 72, 48, seconds_->sizeHint().height());
     seconds_->setMaxVisibleItems(10);
+    paintBlackOnWhite(seconds_);
     seconds_->setAccessibleName(QStringLiteral("秒做1道题"));
     // An editable combo box reads out its text as its name; the edit field
     // inside it is what a screen reader lands on, so it carries the caption.

@@ -1,7 +1,9 @@
 #include "ui/window_frame.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPalette>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -41,6 +43,7 @@ void makeFixedWindow(QWidget& window, int outerWidth, int outerHeight) {
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint);
     window.setFixedSize(outerWidth - kFrameWidth, outerHeight - kFrameHeight);
+    window.setPalette(designPalette());
 }
 
 void setOuterHeight(QWidget& window, int outerHeight) {
@@ -63,6 +66,35 @@ void stayAbove(QWidget& window, const QWidget* opener) {
     if (opener == nullptr || !opener->isVisible()) return;
     window.winId();  // gives the window its native handle now
     window.windowHandle()->setTransientParent(opener->window()->windowHandle());
+}
+
+const QPalette& designPalette() {
+    // Built from the dialog colour alone, every role is set, so nothing of
+    // the desktop's palette shows through; the toolkit derives black text
+    // and white boxes from a light ground.
+    static const QPalette palette(QColor(240, 240, 240));
+    return palette;
+}
+
+void paintBlack(QWidget* control) {
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::Text, Qt::black);  // what a group box draws its title in
+    control->setPalette(palette);
+}
+
+void paintBlackOnWhite(QWidget* control) {
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::Base, Qt::white);
+    control->setPalette(palette);
+}
+
+void returnKeyboard(QWidget* home) {
+    // A modal window still open under the closed one gets the keyboard back
+    // from the toolkit itself.
+    if (QApplication::activeModalWidget() != nullptr) return;
+    if (home != nullptr && home->isVisible()) home->activateWindow();
 }
 
 }  // namespace numbrio

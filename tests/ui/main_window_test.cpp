@@ -338,6 +338,34 @@ TEST_F(MainWindowTest, RightPressOnGenerateOpensTheSettingsMenu) {
     EXPECT_EQ(d.session.questions.length(), 10);
 }
 
+// The right press that opens the menu leaves the focus in the answer box:
+// once the menu is dismissed, typed digits land there, and Space does not
+// click "出题" and throw the drill's answers away.
+TEST_F(MainWindowTest, RightPressOnGenerateLeavesTheFocusWhereItWas) {
+    generate(3);
+    showActive(w);
+    ASSERT_EQ(QApplication::focusWidget(), answerBox());
+    const QStringList questions = all(d.session.questions);
+    const QPoint onButton = button("按钮4")->mapTo(&w, QPoint(10, 12));
+    QTest::mousePress(w.windowHandle(), Qt::RightButton, {}, onButton);
+    QMenu& menu = w.settingsMenu();
+    ASSERT_TRUE(menu.isVisible());
+    QTest::mouseRelease(w.windowHandle(), Qt::RightButton, {}, onButton);
+    QTest::keyClick(&menu, Qt::Key_Escape);
+    ASSERT_FALSE(menu.isVisible());
+
+    EXPECT_EQ(QApplication::focusWidget(), answerBox());
+    typeText(QApplication::focusWidget(), "7");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(answerBox()->text(), "7");
+    EXPECT_EQ(all(d.session.questions), questions) << "Space generated a new drill";
+
+    // A left press still takes the focus, as a click does.
+    QTest::mousePress(button("按钮4"), Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), button("按钮4"));
+    QTest::mouseRelease(button("按钮4"), Qt::LeftButton);
+}
+
 // Without a mouse: the menu key or Shift+F10 on the focused generate button
 // opens the same menu below the button, and Enter chooses "设置".
 TEST_F(MainWindowTest, SettingsMenuOpensFromTheKeyboard) {

@@ -5,16 +5,24 @@
 // these tests skip themselves.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
 
 #include "engine/captions.h"
+#include "engine/generation.h"
 #include "engine/report.h"
+#include "engine/startup.h"
+#include "rules/numbers.h"
 #include "ui/main_window.h"
+#include "ui/number_edit.h"
 #include "ui/report_window.h"
 #include "ui/settings_window.h"
 #include "ui/text_bridge.h"
@@ -34,17 +42,26 @@ class RealWindow : public ::testing::Test {
         return QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
     }
 
-    // Shows the window as the program does and waits until the display (and
-    // the window manager, if any) has placed and framed it.
+    // Shows the window as the program does and waits until the display has
+    // mapped it.
     static void showOnScreen(QWidget& window) {
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        QTest::qWait(300);
+    }
+
+    static bool centred(const QWidget& window) {
+        const QPoint middle = window.frameGeometry().center();
+        const QPoint screenMiddle = window.screen()->availableGeometry().center();
+        return std::abs(middle.x() - screenMiddle.x()) <= kFrameWidth &&
+               std::abs(middle.y() - screenMiddle.y()) <= kFrameHeight;
     }
 
     static void expectFixedCentredWindow(QWidget& window, QSize outer) {
         SCOPED_TRACE(window.objectName().toStdString());
         const QSize client = outer - QSize(kFrameWidth, kFrameHeight);
+        // A window manager places and frames the window a little later.
+        (void)QTest::qWaitFor(
+            [&] { return window.size() == client && (onWayland() || centred(window)); }, 5000);
         EXPECT_EQ(window.size(), client) << "the client area is the same with or without a frame";
         EXPECT_EQ(window.minimumSize(), client);
         EXPECT_EQ(window.maximumSize(), client) << "the frame is fixed";
@@ -73,13 +90,13 @@ TEST_F(RealWindow, MainWindowKeepsTheWrongListOutOfSightUntilStretched) {
     EXPECT_TRUE(group->visibleRegion().isEmpty()) << "the wrong-answer list shows at 240";
 
     window.setWindowHeight(kStretchedHeight);
-    QTest::qWait(300);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return group->visibleRegion().boundingRect() == group->rect(); }, 5000))
+        << "the list is cut off at 440";
     EXPECT_EQ(window.size(), QSize(448 - kFrameWidth, 440 - kFrameHeight));
-    EXPECT_EQ(group->visibleRegion().boundingRect(), group->rect()) << "the list is cut off at 440";
 
     window.setWindowHeight(kNormalHeight);
-    QTest::qWait(300);
-    EXPECT_TRUE(group->visibleRegion().isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return group->visibleRegion().isEmpty(); }, 5000));
 }
 
 TEST_F(RealWindow, DialogsOpenCentredWithAFixedFrame) {
@@ -106,7 +123,6 @@ TEST_F(RealWindow, MaximisingKeepsTheDesignedSize) {
     showOnScreen(window);
     const QSize designed = window.size();
     window.setWindowState(Qt::WindowMaximized);
-    QTest::qWait(300);
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.size() == designed; }, 3000))
         << window.size().width() << " x " << window.size().height();
     EXPECT_FALSE(window.windowState() & Qt::WindowMaximized);
@@ -127,7 +143,7 @@ TEST_F(RealWindow, ModalWindowsStayAboveTheMainWindow) {
     };
     std::vector<Seen> seen;
     auto note = [&seen, &window](QWidget* modal) {
-        QTest::qWait(200);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(modal));
         QWindow* handle = modal->windowHandle();
         seen.push_back({modal->objectName(), handle->modality(), handle->transientParent(),
                         !window.isEnabled() || QGuiApplication::modalWindow() == handle});
@@ -175,6 +191,107 @@ TEST_F(RealWindow, SettingsMenuOpensAtThePointer) {
     const QPoint expected = generate->mapToGlobal(inButton) + QPoint(3, 3);
     EXPECT_EQ(menu.pos(), expected);
     menu.close();
+}
+
+// Whenever a modal window or message box closes, the main window is active
+// again, with the focus where the program put it, also without a window
+// manager. X gives the keyboard to the window under the pointer when no
+// window has it, so the pointer is kept away from every window.
+class KeyboardComesBack : public RealWindow {
+  protected:
+    void SetUp() override {
+        RealWindow::SetUp();
+        if (IsSkipped()) return;
+        QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
+        d.settings = {0, 10, AddSub, 4, 0};
+    }
+
+    // A running drill of `count` questions, shown and active as the program
+    // leaves it.
+    void startDrill(int count) {
+        w.setText(Ctl::Edit3, intToText(count));
+        generateDrill(d);
+        centreOnScreen(w);
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        ASSERT_EQ(QApplication::focusWidget(), answerBox());
+    }
+
+    // After `act` has run (and every window it opened has closed), the main
+    // window gets the keyboard back with the focus on `focused`.
+    void expectKeyboardBack(QWidget* focused) {
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &w; }, 5000))
+            << "the main window is not active again";
+        EXPECT_EQ(QApplication::focusWidget(), focused);
+    }
+
+    QWidget* answerBox() { return control(&w, "编辑框2"); }
+    QWidget* countBox() { return control(&w, "编辑框3"); }
+
+    MainWindow w;
+    Drill& d = w.drill();
+};
+
+TEST_F(KeyboardComesBack, AfterTheSettingsFromTheMenu) {
+    startDrill(3);
+    whenModalOpens([](QWidget* settings) { clickButton(settings, QStringLiteral("确定")); });
+    w.settingsMenu().actions().first()->trigger();
+    expectKeyboardBack(answerBox());
+}
+
+TEST_F(KeyboardComesBack, AfterARefusedHandIn) {
+    startDrill(3);
+    answerMessage(QStringLiteral("确定"));
+    control<QPushButton>(&w, "按钮3")->click();
+    expectKeyboardBack(answerBox());
+}
+
+TEST_F(KeyboardComesBack, AfterTheReport) {
+    startDrill(1);
+    w.setText(Ctl::Edit2, Text(d.session.correctAnswers.at(1)));
+    control<QPushButton>(&w, "按钮6")->click();
+    whenModalOpens([](QWidget* question) {
+        whenModalOpens([](QWidget* report) { clickButton(report, QStringLiteral("确定")); });
+        clickButton(question, QStringLiteral("是"));
+    });
+    control<QPushButton>(&w, "按钮3")->click();
+    ASSERT_EQ(d.gradings, 1u);
+    expectKeyboardBack(answerBox());
+}
+
+TEST_F(KeyboardComesBack, AfterTheTimeOutAndItsReport) {
+    startDrill(2);
+    whenModalOpens([](QWidget* timeUp) {
+        whenModalOpens([](QWidget* report) { clickButton(report, QStringLiteral("确定")); });
+        clickButton(timeUp, QStringLiteral("确定"));
+    });
+    d.session.remainingSeconds = 1;
+    w.countdownTimer().setInterval(20);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return d.gradings == 1; }, 5000));
+    expectKeyboardBack(answerBox());
+}
+
+TEST_F(KeyboardComesBack, ToTheCountBoxAfterACountRefusal) {
+    startDrill(3);
+    answerMessage(QStringLiteral("确定"));
+    w.setText(Ctl::Edit3, "0");
+    control<QPushButton>(&w, "按钮4")->click();
+    expectKeyboardBack(countBox());
+}
+
+// Escape in the settings window at start-up: the zero-count message comes
+// and goes before the main window is shown, which then takes the keyboard.
+TEST_F(KeyboardComesBack, AtStartUpAfterTheZeroCountMessage) {
+    whenModalOpens([](QWidget* settings) {
+        answerMessage(QStringLiteral("确定"));
+        QTest::keyClick(settings->focusWidget(), Qt::Key_Escape);
+    });
+    startUp(d);
+    ASSERT_EQ(d.settings.questionCount, 0);
+    centreOnScreen(w);
+    w.show();
+    expectKeyboardBack(countBox());
 }
 
 }  // namespace

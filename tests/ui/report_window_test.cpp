@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <map>
 #include <optional>
 
 #include "rules/codepage.h"
@@ -129,6 +131,99 @@ TEST(ReportWindow, FiguresLieOverTheBlanksOfTheSentenceFrame) {
         EXPECT_EQ(inkIn(onFrame), 0);
     }
 }
+
+// The widest text each figure gets within the accepted limits (up to 100000
+// questions, up to 25 seconds each), and the widths a pupil meets on the way.
+struct WideFigure {
+    const char* name;
+    const char* label;
+    const char* text;
+};
+
+class ReportWidestFigures : public ::testing::TestWithParam<WideFigure> {};
+
+// The pixels of an image that are drawn on, as a mask.
+QImage inkOf(const QImage& image) {
+    const QRgb paper = image.pixel(0, 0);
+    QImage ink(image.size(), QImage::Format_Mono);
+    ink.fill(0);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != paper && qAlpha(image.pixel(x, y)) != 0) ink.setPixel(x, y, 1);
+        }
+    }
+    return ink;
+}
+
+QRect boundsOf(const QImage& ink) {
+    QRect bounds;
+    for (int y = 0; y < ink.height(); ++y) {
+        for (int x = 0; x < ink.width(); ++x) {
+            if (ink.pixelIndex(x, y) != 0) bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
+// A figure is shown in full, and between it and the frame's words there is
+// at least one clear column of pixels on either side.
+TEST_P(ReportWidestFigures, ShowInFullClearOfTheWords) {
+    const WideFigure& c = GetParam();
+    ReportContent content = distinctReport();
+    std::map<std::string, Text*> figures = {
+        {"标签2", &content.questionCount}, {"标签9", &content.answeredCount},
+        {"标签3", &content.rightCount},    {"标签4", &content.wrongCount},
+        {"标签5", &content.secondsUsed},   {"标签8", &content.average},
+        {"标签6", &content.score}};
+    *figures.at(c.label) = c.text;
+    ReportWindow window(content);
+    auto* figure = control<QLabel>(&window, c.label);
+    auto* frame = control<QLabel>(&window, "标签1");
+    ASSERT_EQ(figure->text(), QString::fromLatin1(c.text));
+
+    // The text's own extent, in the font the label draws it in.
+    const qreal advance = QFontMetricsF(figure->font()).horizontalAdvance(figure->text());
+    EXPECT_LE(advance, figure->width()) << "cut off at the label's edges";
+    const QImage figureInk = inkOf(figure->grab().toImage());
+    const QRect drawn = boundsOf(figureInk);
+    ASSERT_FALSE(drawn.isEmpty());
+    EXPECT_GT(drawn.left(), 0) << "cut off at the left";
+    EXPECT_LT(drawn.right(), figure->width() - 1) << "cut off at the right";
+
+    // The frame's words, drawn without the figures over them.
+    const QImage words = inkOf(frame->grab().toImage());
+    const QRect onFrame = drawn.translated(figure->pos() - frame->pos()).adjusted(-1, 0, 1, 0);
+    int touching = 0;
+    for (int y = std::max(onFrame.top(), 0); y <= std::min(onFrame.bottom(), words.height() - 1);
+         ++y) {
+        for (int x = std::max(onFrame.left(), 0); x <= std::min(onFrame.right(), words.width() - 1);
+             ++x) {
+            touching += words.pixelIndex(x, y);
+        }
+    }
+    EXPECT_EQ(touching, 0) << "the figure runs into the words; drawn at " << drawn.x() << " to "
+                           << drawn.right() << " in " << figure->font().family().toStdString()
+                           << " " << figure->font().pixelSize() << " px";
+}
+
+const WideFigure kWideFigures[] = {
+    {"AllQuestions", "标签2", "100000"},
+    {"AllAnswered", "标签9", "100000"},
+    {"AllRight", "标签3", "100000"},
+    {"AlmostAllWrong", "标签4", "99999"},
+    {"AllWrong", "标签4", "100000"},
+    {"SecondsOfFiftyAtTwentyFive", "标签5", "1252"},
+    {"SecondsOfAllAtTwentyFive", "标签5", "2500000"},
+    {"AverageWithATenth", "标签8", "1234.5"},
+    {"AverageOfTwoAnswers", "标签8", "1249999.5"},
+    {"FullScore", "标签6", "100"},
+    {"ScoreWithATenth", "标签6", "66.7"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Limits, ReportWidestFigures, ::testing::ValuesIn(kWideFigures),
+                         [](const ::testing::TestParamInfo<WideFigure>& info) {
+                             return info.param.name;
+                         });
 
 TEST(ReportWindow, EveryFigureGoesIntoItsOwnLabel) {
     ReportWindow window(distinctReport());

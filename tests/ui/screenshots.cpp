@@ -1,7 +1,9 @@
 // Renders every window of the program to PNG files with the fonts this
-// machine has, to look at the layout: numbrio_screenshots OUTPUT_DIR
+// machine has, to look at the layout: numbrio_screenshots OUTPUT_DIR [--dark]
+// (--dark: under a dark desktop palette, which the windows must not follow)
 #include <QApplication>
 #include <QDir>
+#include <QPalette>
 #include <QPixmap>
 
 #include "engine/generation.h"
@@ -48,6 +50,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     installFonts();
     const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+    if (argc > 2 && QByteArray(argv[2]) == "--dark") {
+        QApplication::setPalette(QPalette(QColor(60, 60, 60), QColor(40, 40, 40)));
+    }
 
     MainWindow window;
     Drill& drill = window.drill();
@@ -75,6 +80,18 @@ int main(int argc, char** argv) {
     for (const auto& r : reports) {
         ReportWindow dialog(report(r.count, r.answered, r.wrong, r.remaining));
         save(dialog, dir, QString::fromLatin1(r.name));
+    }
+    {
+        // The widest text each figure can get within the accepted limits
+        // (100000 questions, 25 seconds each), all at once.
+        ReportContent widest = report(10, 10, 2, 3);
+        widest.questionCount = widest.answeredCount = gbk("100000");
+        widest.rightCount = widest.wrongCount = gbk("100000");
+        widest.secondsUsed = gbk("2500000");
+        widest.average = gbk("1249999.5");
+        widest.score = gbk("66.7");
+        ReportWindow dialog(widest);
+        save(dialog, dir, QStringLiteral("report-widest"));
     }
 
     drill.session.wrongQuestions.clear();

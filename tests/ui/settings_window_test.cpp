@@ -137,6 +137,18 @@ TEST_F(SettingsWindowTest, ControlsSitWhereTheDesignPutsThem) {
     EXPECT_FALSE(control<QPushButton>(window.get(), "按钮1")->isDefault());
 }
 
+// The list drops to 160 pixels, the box with its list open as the design has it.
+TEST_F(SettingsWindowTest, SecondsListOpensToItsDesignHeight) {
+    open();
+    QComboBox* combo = seconds();
+    combo->showPopup();
+    const QWidget* list = combo->view()->window();
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }));
+    EXPECT_EQ(list->height(), 160);
+    EXPECT_GE(list->width(), combo->width());
+    combo->hidePopup();
+}
+
 struct FillCase {
     const char* name;
     DrillSettings settings;
@@ -270,6 +282,8 @@ TEST_F(SettingsWindowTest, SecondsComeFromTheComboBoxEditField) {
             combo->showPopup();
             QAbstractItemView* list = combo->view();
             ASSERT_TRUE(list->isVisible());
+            // The list shows fewer than its ten items: scroll to the one wanted.
+            list->scrollTo(list->model()->index(row, 0));
             const QRect item = list->visualRect(list->model()->index(row, 0));
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
         };

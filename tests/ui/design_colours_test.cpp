@@ -1,0 +1,148 @@
+// The designed colours hold under any desktop theme: a dark palette changes
+// nothing that a window draws.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPalette>
+#include <functional>
+#include <memory>
+
+#include "engine/captions.h"
+#include "engine/report.h"
+#include "rules/codepage.h"
+#include "ui/main_window.h"
+#include "ui/message_box.h"
+#include "ui/report_window.h"
+#include "ui/settings_window.h"
+#include "ui_test_support.h"
+
+namespace numbrio {
+namespace {
+
+using testing::control;
+
+// A desktop theme with light text on dark grounds.
+QPalette darkPalette() { return QPalette(QColor(60, 60, 60), QColor(40, 40, 40)); }
+
+int differingPixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return a.width() * a.height();
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) differing += a.pixel(x, y) != b.pixel(x, y);
+    }
+    return differing;
+}
+
+class DesignColours : public ::testing::Test {
+  protected:
+    void TearDown() override { QApplication::setPalette(light_); }
+
+    const QPalette light_ = QApplication::palette();
+    DrillSettings settings_{0, 10, AddSub, 4, 10};
+    QtMessageBoxes boxes_;
+};
+
+struct WindowCase {
+    const char* name;
+    std::function<std::unique_ptr<QWidget>(DrillSettings&, MessageBoxes&)> make;
+};
+
+std::unique_ptr<QWidget> stretchedMainWindow(DrillSettings&, MessageBoxes&) {
+    auto window = std::make_unique<MainWindow>();
+    window->setText(Ctl::Edit1, gbk("1+1=2    你的答案3"));
+    window->setWindowHeight(kStretchedHeight);
+    return window;
+}
+
+std::unique_ptr<QWidget> report(DrillSettings&, MessageBoxes&) {
+    ReportContent content;
+    content.questionCount = content.answeredCount = "10";
+    content.rightCount = "8";
+    content.wrongCount = "2";
+    content.secondsUsed = "37";
+    content.average = "3.7";
+    content.score = "80";
+    content.verdict = gbk("一般般啦，要努力呀！");
+    content.verdictColour = Rgb{0, 0, 255};
+    return std::make_unique<ReportWindow>(content);
+}
+
+const WindowCase kWindows[] = {
+    {"main window with its wrong-answer list", stretchedMainWindow},
+    {"settings window",
+     [](DrillSettings& s, MessageBoxes& b) { return std::make_unique<SettingsWindow>(s, b); }},
+    {"report window", report},
+};
+
+TEST_F(DesignColours, ADarkDesktopPaletteChangesNothingDrawn) {
+    for (const WindowCase& c : kWindows) {
+        SCOPED_TRACE(c.name);
+        QApplication::setPalette(light_);
+        std::unique_ptr<QWidget> window = c.make(settings_, boxes_);
+        const QImage inLight = window->grab().toImage();
+        QApplication::setPalette(darkPalette());
+        EXPECT_EQ(differingPixels(window->grab().toImage(), inLight), 0)
+            << "after the theme changed";
+        std::unique_ptr<QWidget> opened = c.make(settings_, boxes_);
+        EXPECT_EQ(differingPixels(opened->grab().toImage(), inLight), 0)
+            << "opened under the dark theme";
+    }
+}
+
+// Each colour the windows' designs name, looked up under a dark theme.
+TEST_F(DesignColours, NamedColoursAreTheDesignedOnes) {
+    QApplication::setPalette(darkPalette());
+    struct Row {
+        const char* window;  // the name of a case in kWindows
+        const char* control;
+        QPalette::ColorRole role;
+        QColor colour;
+    };
+    const QColor black(Qt::black), white(Qt::white);
+    const char* main = kWindows[0].name;
+    const char* settings = kWindows[1].name;
+    const char* report = kWindows[2].name;
+    const Row rows[] = {
+        {main, "标签1", QPalette::WindowText, black},
+        {main, "标签2", QPalette::WindowText, black},
+        {main, "标签3", QPalette::WindowText, black},
+        {main, "标签4", QPalette::WindowText, black},
+        {main, "标签4", QPalette::Window, white},
+        {main, "标签5", QPalette::WindowText, black},
+        {main, "编辑框1", QPalette::Text, black},
+        {main, "编辑框1", QPalette::Base, white},
+        {main, "编辑框2", QPalette::Text, black},
+        {main, "编辑框2", QPalette::Base, white},
+        {main, "编辑框3", QPalette::Text, black},
+        {main, "编辑框3", QPalette::Base, white},
+        // The style draws a group box's title in the text colour.
+        {main, "分组框1", QPalette::Text, black},
+        {settings, "标签1", QPalette::WindowText, black},
+        {settings, "标签2", QPalette::WindowText, black},
+        {settings, "标签3", QPalette::WindowText, black},
+        {settings, "标签4", QPalette::WindowText, black},
+        {settings, "编辑框1", QPalette::Text, black},
+        {settings, "编辑框1", QPalette::Base, white},
+        {settings, "编辑框2", QPalette::Text, black},
+        {settings, "编辑框2", QPalette::Base, white},
+        {settings, "编辑框3", QPalette::Text, black},
+        {settings, "编辑框3", QPalette::Base, white},
+        {settings, "组合框1", QPalette::Text, black},
+        {settings, "组合框1", QPalette::Base, white},
+        {report, "标签1", QPalette::WindowText, black},
+    };
+    for (const WindowCase& c : kWindows) {
+        std::unique_ptr<QWidget> window = c.make(settings_, boxes_);
+        for (const Row& row : rows) {
+            if (std::string_view(row.window) != c.name) continue;
+            SCOPED_TRACE(std::string(c.name) + " " + row.control);
+            const QWidget* widget = control(window.get(), row.control);
+            ASSERT_NE(widget, nullptr);
+            EXPECT_EQ(widget->palette().color(row.role), row.colour);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace numbrio
