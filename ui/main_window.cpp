@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -137,6 +138,17 @@ NumberEdit* makeEdit(QWidget* parent, NumberEdit::Input input, const char* name,
     edit->setAccessibleName(QString::fromUtf8(accessibleName));
     paintBlackOnWhite(edit);
     return edit;
+}
+
+// The widest question number, "第100000题，共100000题", is a pixel wider than
+// its label in the mapped 宋体: it is drawn a size smaller rather than cut.
+void fitQuestionNumber(QLabel& label) {
+    QFont font = designFont("宋体", 14);
+    const qreal room = label.contentsRect().width();
+    while (QFontMetricsF(font).horizontalAdvance(label.text()) > room && font.pixelSize() > 1) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    label.setFont(font);
 }
 
 }  // namespace
@@ -298,6 +310,7 @@ void MainWindow::setText(Ctl which, const Text& text) {
     QWidget* widget = control(which);
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         label->setText(toQString(text));
+        if (which == Ctl::Label1) fitQuestionNumber(*label);
         if (which == Ctl::Label4) voice_->questionShown();
         if (which == Ctl::Label5) voice_->countdownShown(label->text());
     } else if (auto* button = qobject_cast<QPushButton*>(widget)) {

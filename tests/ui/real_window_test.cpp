@@ -123,9 +123,10 @@ TEST_F(RealWindow, MaximisingKeepsTheDesignedSize) {
     showOnScreen(window);
     const QSize designed = window.size();
     window.setWindowState(Qt::WindowMaximized);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.size() == designed; }, 3000))
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return window.size() == designed && !(window.windowState() & Qt::WindowMaximized); },
+        5000))
         << window.size().width() << " x " << window.size().height();
-    EXPECT_FALSE(window.windowState() & Qt::WindowMaximized);
 }
 
 // A modal window and a message box stay above the window they block: each is

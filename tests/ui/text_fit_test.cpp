@@ -138,20 +138,14 @@ std::optional<Spot> spotOf(QWidget* widget) {
 }
 
 // The controls of a window whose text does not fit, described for a failure
-// message. `tolerated` names controls whose misfit is known and fixed
-// elsewhere; they are listed apart.
-struct Misfits {
-    QStringList found;
-    QStringList tolerated;
-};
-
-Misfits misfitsIn(QWidget& window, const QStringList& tolerated = {}) {
+// message.
+QStringList misfitsIn(QWidget& window) {
     window.show();
     QApplication::processEvents();
     const qreal ratio = window.devicePixelRatioF();
     // One physical pixel of antialiasing slack.
     const qreal slack = 1.0 / ratio;
-    Misfits misfits;
+    QStringList misfits;
     for (QWidget* widget : window.findChildren<QWidget*>()) {
         if (!widget->isVisibleTo(&window)) continue;
         const std::optional<Spot> spot = spotOf(widget);
@@ -172,18 +166,14 @@ Misfits misfitsIn(QWidget& window, const QStringList& tolerated = {}) {
                                  .arg(spot->area.y(), 0, 'f', 1)
                                  .arg(spot->area.width(), 0, 'f', 1)
                                  .arg(spot->area.height(), 0, 'f', 1);
-        (tolerated.contains(widget->objectName()) ? misfits.tolerated : misfits.found) << what;
+        misfits << what;
     }
     window.hide();
     return misfits;
 }
 
-void expectAllFit(const Misfits& misfits) {
-    EXPECT_TRUE(misfits.found.isEmpty()) << misfits.found.join('\n').toStdString();
-    if (!misfits.tolerated.isEmpty()) {
-        std::printf("known misfits, to be fixed in the window's own layout:\n%s\n",
-                    misfits.tolerated.join('\n').toStdString().c_str());
-    }
+void expectAllFit(const QStringList& misfits) {
+    EXPECT_TRUE(misfits.isEmpty()) << misfits.join('\n').toStdString();
 }
 
 std::string scaleName() {
@@ -212,30 +202,27 @@ TEST(TextFit, MainWindow) {
     generateDrill(drill);
     window.setTimerPeriod(0);
     struct Caption {
-        const char* control;
+        Ctl control;
         const char* text;
-        bool knownMisfit;  // reported, to be fixed in the main window's layout
     };
     // The widest question number needs 217 pixels in the mapped 宋体 font
     // (its digits are wider than the original's), one more than the label has.
     const Caption captions[] = {
-        {"标签5", "剩余时间：400000秒", false},
-        {"标签4", "10×10", false},
-        {"标签4", "10÷10", false},
-        {"按钮6", "修改", false},
-        {"按钮5", "关闭错题", false},
-        {"标签1", "第99999题，共99999题", false},
-        {"标签1", "第100000题，共100000题", true},
+        {Ctl::Label5, "剩余时间：400000秒"},
+        {Ctl::Label4, "10×10"},
+        {Ctl::Label4, "10÷10"},
+        {Ctl::Button6, "修改"},
+        {Ctl::Button5, "关闭错题"},
+        {Ctl::Label1, "第99999题，共99999题"},
+        {Ctl::Label1, "第100000题，共100000题"},
     };
+    // Written as the drill writes them.
     for (const Caption& c : captions) {
         SCOPED_TRACE(c.text);
-        QWidget* widget = control(&window, c.control);
-        const QString text = QString::fromUtf8(c.text);
-        if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(text);
-        if (auto* button = qobject_cast<QPushButton*>(widget)) button->setText(text);
-        expectAllFit(misfitsIn(window, c.knownMisfit ? QStringList{c.control} : QStringList{}));
+        window.setText(c.control, gbk(c.text));
+        expectAllFit(misfitsIn(window));
     }
-    control<QLabel>(&window, "标签1")->setText(QStringLiteral("第1题，共10题"));
+    window.setText(Ctl::Label1, gbk("第1题，共10题"));
 
     for (int i = 1; i <= 12; ++i) {
         drill.session.wrongQuestions.append(gbk("10×10"));
@@ -253,7 +240,7 @@ TEST(TextFit, MainWindow) {
 }
 
 // The report's figures at their widest: a drill of 100000 questions, with a
-// fractional average. The figures' widths are being fixed on their own.
+// fractional average.
 TEST(TextFit, ReportWindow) {
     SCOPED_TRACE(scaleName());
     ReportContent content;
@@ -266,8 +253,7 @@ TEST(TextFit, ReportWindow) {
     content.score = "100";
     content.verdict = gbk("你才开始学习，不要气馁，加油！");
     ReportWindow wide(content);
-    const QStringList figures = {"标签2", "标签3", "标签4", "标签5", "标签6", "标签8", "标签9"};
-    expectAllFit(misfitsIn(wide, figures));
+    expectAllFit(misfitsIn(wide));
 
     content.questionCount = "10";
     content.answeredCount = "9";
