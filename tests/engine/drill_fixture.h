@@ -3,6 +3,7 @@
 // tests start from.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -111,6 +112,18 @@ class DrillFixture : public ::testing::Test {
     void forget() {
         fake.log.clear();
         fake.messages.clear();
+    }
+
+    // Whether `first` was written, and before any `then`: for the orderings a
+    // pupil can see (the countdown stops before the time-up box opens).
+    ::testing::AssertionResult loggedBefore(const std::string& first,
+                                            const std::string& then) const {
+        const auto a = std::find(fake.log.begin(), fake.log.end(), first);
+        const auto b = std::find(fake.log.begin(), fake.log.end(), then);
+        if (a == fake.log.end()) return ::testing::AssertionFailure() << "no \"" << first << "\"";
+        if (b == fake.log.end()) return ::testing::AssertionFailure() << "no \"" << then << "\"";
+        if (a > b) return ::testing::AssertionFailure() << "\"" << then << "\" came first";
+        return ::testing::AssertionSuccess();
     }
 
     std::vector<std::string> list(const TextList& l) const { return utf8List(l); }

@@ -18,14 +18,6 @@ using Lines = std::vector<std::string>;
 const char* const kTimeUp = "时间到了！\r\n自动交卷！";
 const char* const kConfirm = "你确认交卷吗？";
 
-// What grading writes, after whatever came before it.
-const Lines kGradingWrites = {"timer 0", "enable Button5", "disable Button3", "report"};
-
-Lines concat(Lines a, const Lines& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 class Grading : public DrillFixture {
   protected:
     void runOutOfTime() {
@@ -41,29 +33,36 @@ class Grading : public DrillFixture {
 TEST_F(Grading, CountsDownTurnsRedAtTenAndTimesOut) {
     generate(10);
     ASSERT_EQ(drill.session.remainingSeconds, 40);
-    forget();
 
-    Lines expected;
     for (int left = 39; left >= 1; --left) {
-        if (left <= 10) expected.push_back("colour Label5 255,0,0");
-        expected.push_back("show Label5");
-        expected.push_back("text Label5 剩余时间：" + std::to_string(left) + "秒");
+        SCOPED_TRACE(left);
         countdownTick(drill);
+        EXPECT_EQ(fake.utf8(Ctl::Label5), "剩余时间：" + std::to_string(left) + "秒");
+        EXPECT_EQ(fake.colours[Ctl::Label5], left <= 10 ? kRed : kBlack);
+        EXPECT_TRUE(fake.visible[Ctl::Label5]);
     }
-    EXPECT_EQ(fake.log, expected);
-    EXPECT_EQ(fake.utf8(Ctl::Label5), "剩余时间：1秒");
+    EXPECT_TRUE(fake.messages.empty());
     EXPECT_TRUE(fake.reports.empty());
     forget();
 
     countdownTick(drill);
 
-    // Without the refusal check or a confirmation, though nothing is answered.
-    EXPECT_EQ(fake.log, concat({"timer 0", std::string("message ") + kTimeUp, "colour Label5 0,0,0",
-                                "hide Label5"},
-                               kGradingWrites));
+    // The countdown stops before the time-up box opens; the label is reset
+    // once it is closed; then the drill is graded, without the refusal check
+    // or a confirmation, though nothing is answered.
+    EXPECT_TRUE(loggedBefore("timer 0", std::string("message ") + kTimeUp));
+    EXPECT_TRUE(loggedBefore(std::string("message ") + kTimeUp, "hide Label5"));
+    EXPECT_TRUE(loggedBefore("hide Label5", "report"));
     ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].text, kTimeUp);
     EXPECT_EQ(fake.messages[0].buttons, OkOnly);
     EXPECT_EQ(fake.messages[0].title, "信息：");
+    EXPECT_EQ(fake.timerPeriod, 0);
+    EXPECT_EQ(fake.colours[Ctl::Label5], kBlack);
+    EXPECT_FALSE(fake.visible[Ctl::Label5]);
+    EXPECT_FALSE(fake.enabled[Ctl::Button3]);
+    EXPECT_TRUE(fake.enabled[Ctl::Button5]);
+    EXPECT_EQ(fake.reports.size(), 1u);
     EXPECT_EQ(drill.session.remainingSeconds, 0);
     EXPECT_EQ(drill.session.wrongQuestions.length(), 10);
     EXPECT_EQ(fake.utf8(Ctl::Label5), "剩余时间：1秒") << "the label never shows 0";
@@ -162,7 +161,9 @@ TEST_F(Grading, ConfirmedHandInGradesAndReports) {
 
     handIn(drill);
 
-    EXPECT_EQ(fake.log, concat({std::string("message ") + kConfirm}, kGradingWrites));
+    // The countdown runs on while the question is open.
+    EXPECT_TRUE(loggedBefore(std::string("message ") + kConfirm, "timer 0"));
+    EXPECT_TRUE(loggedBefore("timer 0", "report"));
     EXPECT_EQ(fake.timerPeriod, 0);
     EXPECT_FALSE(fake.enabled[Ctl::Button3]);
     EXPECT_TRUE(fake.enabled[Ctl::Button5]);

@@ -76,8 +76,13 @@ TEST_F(Navigation, AnswerStoresCountsRefocusesThenMovesOn) {
 
     EXPECT_EQ(list(drill.session.userAnswers), Lines({"1", "", ""}));
     EXPECT_EQ(drill.session.answeredCount, 1);
-    EXPECT_EQ(fake.log, Lines({"focus Edit2", "enable Button1", "text Label1 第2题，共3题",
-                               "text Label4 8+4", "text Edit2 ", "text Button6 答题"}));
+    EXPECT_EQ(drill.session.currentIndex, 2);
+    EXPECT_EQ(fake.focus, Ctl::Edit2);
+    EXPECT_TRUE(fake.enabled[Ctl::Button1]);
+    EXPECT_EQ(fake.utf8(Ctl::Label1), "第2题，共3题");
+    EXPECT_EQ(fake.utf8(Ctl::Label4), "8+4");
+    EXPECT_EQ(fake.utf8(Ctl::Edit2), "");
+    EXPECT_EQ(fake.utf8(Ctl::Button6), "答题");
 }
 
 TEST_F(Navigation, StoresTheAnswerExactlyAsTyped) {

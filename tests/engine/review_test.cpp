@@ -74,8 +74,8 @@ TEST_F(Review, OpenStretchesTheWindowAndListsTheWrongAnswers) {
 
     toggleWrongList(drill);
 
-    EXPECT_EQ(fake.log, Lines({"text Edit1 ", "height 440", "text Button5 关闭错题",
-                               std::string("text Edit1 ") + kTwoWrong}));
+    EXPECT_EQ(fake.height, 440);
+    EXPECT_EQ(fake.utf8(Ctl::Button5), "关闭错题");
     EXPECT_EQ(fake.texts[Ctl::Edit1], gbk(kTwoWrong));
 }
 
@@ -86,8 +86,9 @@ TEST_F(Review, CloseShrinksTheWindowAndKeepsTheText) {
 
     toggleWrongList(drill);
 
-    EXPECT_EQ(fake.log, Lines({"height 240", "text Button5 列出错题"}));
-    EXPECT_EQ(fake.texts[Ctl::Edit1], gbk(kTwoWrong));
+    EXPECT_EQ(fake.height, 240);
+    EXPECT_EQ(fake.utf8(Ctl::Button5), "列出错题");
+    EXPECT_EQ(fake.texts[Ctl::Edit1], gbk(kTwoWrong)) << "kept, out of sight";
 }
 
 TEST_F(Review, ReopeningRebuildsFromTheLastGrading) {
