@@ -1,6 +1,7 @@
 # Installs the build into STAGE_DIR/usr and checks what a desktop needs to show
 # the program: the binary the menu entry starts, the entry, the metainfo and
-# every icon, all under APP_ID. Run by ctest with cmake -P.
+# every icon, all under APP_ID; and the manual page and the documents Debian
+# wants. Run by ctest with cmake -P.
 foreach(var BUILD_DIR STAGE_DIR APP_ID ICON_SIZES)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "${var} not given")
@@ -32,6 +33,8 @@ expect_file(${desktop})
 expect_file(${metainfo})
 expect_file(share/icons/hicolor/scalable/apps/${APP_ID}.svg)
 expect_file(share/doc/numbrio/copyright)
+expect_file(share/doc/numbrio/changelog.gz)
+expect_file(share/man/man1/numbrio.1.gz)
 
 # The entry must start a program that is installed and name the installed icon.
 if(EXISTS ${prefix}/${desktop})
