@@ -1,11 +1,13 @@
 # Shell functions for the tests that look for the program's windows on an X
-# server; source it. Each waits for its condition, for at most a minute.
+# server; source it. Each waits for its condition, by default for at most a
+# minute.
 
-# wait_for_window CLASS PID: prints the id of the first visible window whose
-# class instance is CLASS; fails when PID ends first or the minute is up.
+# wait_for_window CLASS PID [SECONDS]: prints the id of the first visible
+# window whose class instance is CLASS; fails when PID ends first or the time
+# is up.
 wait_for_window() {
   local window
-  for _ in $(seq 600); do
+  for _ in $(seq $((${3:-60} * 10))); do
     window=$(xdotool search --onlyvisible --classname "^$1\$" 2>/dev/null | head -n1)
     if [ -n "$window" ]; then
       echo "$window"
