@@ -17,7 +17,7 @@ test_packages=(
   googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev libxdamage-dev
   xvfb xauth openbox xdotool x11-apps
   at-spi2-core dbus dbus-x11 python3-pyatspi gir1.2-atspi-2.0
-  desktop-file-utils appstream dpkg-dev file lintian mmdebstrap
+  desktop-file-utils appstream dpkg-dev file lintian mmdebstrap uidmap
 )
 
 install_missing() {

@@ -14,14 +14,19 @@ deb=${1:-}
 [ -n "$deb" ] || deb=$("$here/build-deb.sh")
 deb=$(realpath "$deb")
 # mmdebstrap mounts inside the root: as root it needs the right to mount, as
-# a user its unshare mode needs a user namespace and subordinate ids.
+# a user its unshare mode needs a user namespace, subordinate ids and
+# newuidmap (Debian's uidmap).
 if [ "$(id -u)" -eq 0 ]; then
   can_build_root() { unshare --mount true; }
 else
-  can_build_root() { grep -q "^$(id -un):" /etc/subuid && unshare --user --map-root-user true; }
+  can_build_root() {
+    grep -q "^$(id -un):" /etc/subuid && command -v newuidmap &&
+      unshare --user --map-root-user true
+  }
 fi
-if ! can_build_root 2>/dev/null; then
-  echo "mmdebstrap cannot build a root here (no right to mount, or no subordinate ids): skipped"
+if ! can_build_root >/dev/null 2>&1; then
+  echo "mmdebstrap cannot build a root here (no right to mount, or no subordinate ids" \
+    "or newuidmap for a user): skipped"
   exit 77
 fi
 

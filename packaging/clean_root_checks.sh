@@ -41,8 +41,10 @@ if [ "$title" != 设置 ]; then
   exit 1
 fi
 
-# Drawn when its picture stops changing once the CJK font is open.
-fonts() { grep -o '/usr/share/fonts/[^ ]*' "/proc/$pid/maps" | sort -u; }
+# Drawn when its picture stops changing once the CJK font is open. The
+# root's own /proc shows the program under the pid that $! gave, also when
+# mmdebstrap runs in a pid namespace of its own.
+fonts() { grep -o '/usr/share/fonts/[^ ]*' "$root/proc/$pid/maps" | sort -u; }
 previous=
 for _ in $(seq 600); do
   if fonts | grep -q NotoSansCJK; then
