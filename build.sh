@@ -1,51 +1,75 @@
 #!/usr/bin/env bash
 # Installs what Numbrio needs on Debian 12, builds it, and either starts the
-# program (./build.sh run) or runs every test (./build.sh test).
+# program (./build.sh run [OPTION]...) or runs every test (./build.sh test).
+# Run it as yourself: it calls sudo for apt-get only. As root it needs no sudo.
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(
+# What the program needs to build and to run.
+run_packages=(
   cmake make g++ pkg-config
-  qt6-base-dev libgl-dev libxdamage-dev
-  googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+  qt6-base-dev libgl-dev
   fonts-noto-cjk fonts-liberation fonts-dejavu-core
-  xvfb xauth openbox
+)
+
+# What the tests, benchmarks, fuzz targets and package checks need besides.
+test_packages=(
+  googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev libxdamage-dev
+  xvfb xauth openbox xdotool x11-apps
   at-spi2-core dbus dbus-x11 python3-pyatspi gir1.2-atspi-2.0
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian mmdebstrap uidmap
 )
 
 install_missing() {
   local missing=()
-  for package in "${packages[@]}"; do
+  for package in "$@"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' ||
       missing+=("$package")
   done
   [ ${#missing[@]} -eq 0 ] && return
-  local sudo=()
-  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  "${sudo[@]}" apt-get update
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+  local as_root=()
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+      echo "build.sh: installing ${missing[*]} needs root; install sudo or run this as root" >&2
+      exit 1
+    fi
+    as_root=(sudo)
+  fi
+  # sudo drops DEBIAN_FRONTEND from the environment; env hands it on.
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-build() {
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-  cmake --build build -j"$(nproc)"
+# An earlier `sudo ./build.sh` leaves a build folder that only root can write.
+check_writable() {
+  if [ -e "$1" ] && [ ! -w "$1" ]; then
+    echo "build.sh: $1/ belongs to another user; remove it with: sudo rm -rf $1" >&2
+    exit 1
+  fi
 }
 
 case "${1:-}" in
   run)
-    install_missing
-    build
-    exec build/ui/numbrio
+    shift
+    install_missing "${run_packages[@]}"
+    # Only the program, in a folder of its own: no tests, benchmarks or fuzz targets.
+    check_writable build-run
+    cmake -S . -B build-run -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DBUILD_TESTING=OFF -DNUMBRIO_BUILD_BENCHMARKS=OFF
+    cmake --build build-run -j"$(nproc)" --target numbrio
+    exec build-run/ui/numbrio "$@"
     ;;
   test)
-    install_missing
-    build
+    install_missing "${run_packages[@]}" "${test_packages[@]}"
+    check_writable build
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake --build build -j"$(nproc)"
     cd build
     ctest --output-on-failure -j"$(nproc)"
     ;;
   *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run [OPTION]...|test" >&2
     exit 2
     ;;
 esac

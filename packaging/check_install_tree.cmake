@@ -1,7 +1,8 @@
 # Installs the build into STAGE_DIR/usr and checks what a desktop needs to show
-# the program: the binary the menu entry starts, the entry, the metainfo and
-# every icon, all under APP_ID. Run by ctest with cmake -P.
-foreach(var BUILD_DIR STAGE_DIR APP_ID ICON_SIZES)
+# the program: the binary the menu entry starts, the entry, the metainfo with
+# screenshots that SCREENSHOT_DIR holds, and every icon, all under APP_ID;
+# and the manual page and the documents Debian wants. Run by ctest with cmake -P.
+foreach(var BUILD_DIR STAGE_DIR APP_ID ICON_SIZES SCREENSHOT_DIR)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "${var} not given")
   endif()
@@ -32,6 +33,8 @@ expect_file(${desktop})
 expect_file(${metainfo})
 expect_file(share/icons/hicolor/scalable/apps/${APP_ID}.svg)
 expect_file(share/doc/numbrio/copyright)
+expect_file(share/doc/numbrio/changelog.gz)
+expect_file(share/man/man1/numbrio.1.gz)
 
 # The entry must start a program that is installed and name the installed icon.
 if(EXISTS ${prefix}/${desktop})
@@ -56,6 +59,18 @@ if(EXISTS ${prefix}/${metainfo})
   if(NOT xml MATCHES "<launchable type=\"desktop-id\">${APP_ID}\\.desktop</launchable>")
     fail("metainfo does not launch ${APP_ID}.desktop")
   endif()
+  # Software centres fetch the screenshots from the repository; each must name
+  # a picture that the repository holds.
+  string(REGEX MATCHALL "<image>[^<]*</image>" images "${xml}")
+  if(NOT images)
+    fail("metainfo names no screenshot")
+  endif()
+  foreach(image IN LISTS images)
+    string(REGEX REPLACE ".*/([^/<]*)</image>" "\\1" picture "${image}")
+    if(NOT EXISTS ${SCREENSHOT_DIR}/${picture})
+      fail("metainfo screenshot ${picture} is not in ${SCREENSHOT_DIR}")
+    endif()
+  endforeach()
 endif()
 
 # Each PNG sits in the folder of its real size (width and height from IHDR).

@@ -221,4 +221,12 @@ std::string gbkToUtf8(std::string_view gbk) {
     return out;
 }
 
+bool codepageAvailable() {
+    // A known pair both ways: a converter that opens but maps wrongly would do
+    // as much harm as a missing one.
+    constexpr std::string_view utf8 = "答题";
+    constexpr std::string_view gbkBytes = "\xB4\xF0\xCC\xE2";
+    return utf8ToGbk(utf8) == gbkBytes && gbkToUtf8(gbkBytes) == utf8;
+}
+
 }  // namespace numbrio
