@@ -15,7 +15,7 @@ run_packages=(
 # What the tests, benchmarks, fuzz targets and package checks need besides.
 test_packages=(
   googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev libxdamage-dev
-  xvfb xauth openbox xdotool x11-apps
+  xvfb xauth openbox xdotool x11-apps weston xwayland qt6-wayland
   at-spi2-core dbus dbus-x11 python3-pyatspi gir1.2-atspi-2.0
   desktop-file-utils appstream dpkg-dev file lintian mmdebstrap uidmap
 )
