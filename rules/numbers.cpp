@@ -221,10 +221,10 @@ double readNumber(std::string_view s) {
 
 double textToReal(std::string_view t) {
     // Texts without a two-byte character, nearly all of them, are read where
-    // they lie: folding a copy of every text made textToReal 1.6x slower on
-    // whole values (26 vs 16 ns) and 1.9x on fractions (51 vs 27 ns), over
-    // twice from_chars' 11 and 16 ns (Release, median of 5 runs of
-    // build-bench/bench/numbrio_bench_numbers --benchmark_filter=textToReal).
+    // they lie. Folding a copy of every text instead took 26 rather than 16 ns
+    // a whole value and 51 rather than 27 ns a fraction, against from_chars'
+    // 11-15 and 16-20 ns: past twice from_chars (Release, CPU medians of 5
+    // runs of build-bench/bench/numbrio_bench_numbers --benchmark_filter=textToReal).
     const bool ascii = std::none_of(t.begin(), t.end(),
                                     [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
     return ascii ? readNumber(t) : readNumber(foldToAscii(t));
