@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The number forms against to_chars/from_chars, and generation, grading and
+# The number forms against to_chars/from_chars (and textToReal on the same
+# texts in full-width digits), and generation, grading and
 # the wrong-answer list at 1,000 to 100,000 questions, as ratios of the
 # median CPU times of 5 repetitions.
 # Usage: bench/micro.sh BUILD_DIR
@@ -23,10 +24,11 @@ awk '{ t[$1] = $2 }
   END {
     split("whole fraction", set, " ")
     for (i = 0; i <= 1; ++i) {
-      printf "%-9s realToText %6.1f ns vs to_chars %6.1f ns: %.2fx   textToReal %6.1f ns vs from_chars %6.1f ns: %.2fx\n",
+      printf "%-9s realToText %6.1f ns vs to_chars %6.1f ns: %.2fx   textToReal %6.1f ns vs from_chars %6.1f ns: %.2fx   full-width %6.1f ns\n",
         set[i + 1], t["BM_realToText/" i] / 1024, t["BM_to_chars/" i] / 1024,
         t["BM_realToText/" i] / t["BM_to_chars/" i], t["BM_textToReal/" i] / 1024,
-        t["BM_from_chars/" i] / 1024, t["BM_textToReal/" i] / t["BM_from_chars/" i]
+        t["BM_from_chars/" i] / 1024, t["BM_textToReal/" i] / t["BM_from_chars/" i],
+        t["BM_textToReal_fullWidth/" i] / 1024
     }
   }' "$work/numbers"
 

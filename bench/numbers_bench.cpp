@@ -1,5 +1,6 @@
 // realToText and textToReal against the standard library's shortest
-// to_chars and from_chars, on the same values.
+// to_chars and from_chars, on the same values; textToReal also on the same
+// texts typed with full-width digits, as a Chinese input method gives them.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -49,6 +50,20 @@ std::vector<std::string> shortestTexts(const std::vector<double>& values) {
     return texts;
 }
 
+// The same texts with every character in its full-width GBK form (A3 xx).
+std::vector<std::string> fullWidth(const std::vector<std::string>& texts) {
+    std::vector<std::string> wide;
+    for (const auto& t : texts) {
+        std::string w;
+        for (const char c : t) {
+            w += '\xA3';
+            w += static_cast<char>(static_cast<unsigned char>(c) + 0x80);
+        }
+        wide.push_back(w);
+    }
+    return wide;
+}
+
 const std::vector<double>& inputs(int set) {
     static const std::vector<double> whole = wholeValues();
     static const std::vector<double> fractions = fractionValues();
@@ -89,6 +104,15 @@ void BM_textToReal(benchmark::State& state) {
     state.SetLabel(setName(static_cast<int>(state.range(0))));
 }
 
+void BM_textToReal_fullWidth(benchmark::State& state) {
+    const auto texts = fullWidth(shortestTexts(inputs(static_cast<int>(state.range(0)))));
+    for (auto _ : state) {
+        for (const auto& t : texts) benchmark::DoNotOptimize(numbrio::textToReal(t));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(texts.size()));
+    state.SetLabel(setName(static_cast<int>(state.range(0))));
+}
+
 void BM_from_chars(benchmark::State& state) {
     const auto texts = shortestTexts(inputs(static_cast<int>(state.range(0))));
     for (auto _ : state) {
@@ -105,6 +129,7 @@ void BM_from_chars(benchmark::State& state) {
 BENCHMARK(BM_realToText)->Arg(0)->Arg(1);
 BENCHMARK(BM_to_chars)->Arg(0)->Arg(1);
 BENCHMARK(BM_textToReal)->Arg(0)->Arg(1);
+BENCHMARK(BM_textToReal_fullWidth)->Arg(0)->Arg(1);
 BENCHMARK(BM_from_chars)->Arg(0)->Arg(1);
 
 }  // namespace

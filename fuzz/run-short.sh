@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang++ in build-fuzz/ and runs each for a few
-# seconds over its seed corpus. Exits non-zero when a target finds anything or
-# the build fails. FUZZ_SECONDS changes the time per target (default 5).
+# Runs each fuzz target for a few seconds over its seed corpus. Exits non-zero
+# when a target finds anything or the build fails. FUZZ_SECONDS changes the
+# time per target (default 5).
+#   fuzz/run-short.sh                 builds the targets with clang++ in build-fuzz/ first
+#   fuzz/run-short.sh --built DIR     runs the targets already built in DIR (as ctest does)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds="${FUZZ_SECONDS:-5}"
-build="${FUZZ_BUILD:-build-fuzz}"
 targets=(fuzz_text_to_real fuzz_real_to_text fuzz_count_normalisation fuzz_codepage)
 
-cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DNUMBRIO_FUZZ=ON \
-  -DNUMBRIO_BUILD_UI=OFF -DBUILD_TESTING=OFF -DNUMBRIO_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target "${targets[@]}"
+if [ "${1:-}" = --built ]; then
+  build="${2:?usage: $0 [--built BUILD_DIR]}"
+else
+  build=build-fuzz
+  cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DNUMBRIO_FUZZ=ON \
+    -DNUMBRIO_BUILD_UI=OFF -DBUILD_TESTING=OFF -DNUMBRIO_BUILD_BENCHMARKS=OFF >/dev/null
+  cmake --build "$build" -j"$(nproc)" --target "${targets[@]}"
+fi
 
 failed=()
 for target in "${targets[@]}"; do

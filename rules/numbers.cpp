@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
-#include <optional>
 #include <string>
 #include <system_error>
 
@@ -126,179 +125,94 @@ Text realToText(double x) {
 
 namespace {
 
-// Reads a GBK text one character at a time with the full-width forms folded
-// to ASCII. A two-byte character that does not fold reads as 0x80, which
-// stops every number, and a lead byte with nothing after it reads as the end.
-class FoldedReader {
-  public:
-    explicit FoldedReader(std::string_view text) : text_(text) {}
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-    // The folded character at the current position, or -1 at the end.
-    int peek() const {
-        if (pos_ >= text_.size()) return -1;
-        const auto lead = static_cast<unsigned char>(text_[pos_]);
-        if (lead < 0x80) return lead;
-        if (pos_ + 1 >= text_.size()) return -1;
-        const auto trail = static_cast<unsigned char>(text_[pos_ + 1]);
-        if (lead == 0xA3 && trail >= 0xA1 && trail <= 0xFE) return trail - 0x80;
-        if (lead == 0xA1) {
-            if (trail == 0xA1) return ' ';
-            if (trail == 0xAB) return '~';
-            if (trail == 0xEE || trail == 0xEF) return '*';
+// The text with the full-width forms and the ideographic space written as
+// ASCII. Every other two-byte character becomes the one byte 0x80, which no
+// number takes, and a lead byte with nothing after it ends the text.
+std::string foldToAscii(std::string_view t) {
+    std::string out;
+    out.reserve(t.size());
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(t[i]);
+        if (lead < 0x80) {
+            out += t[i];
+            continue;
         }
-        return 0x80;
-    }
-
-    void next() {
-        if (pos_ < text_.size()) {
-            pos_ += static_cast<unsigned char>(text_[pos_]) < 0x80 ? 1 : 2;
+        if (i + 1 == t.size()) break;
+        const auto trail = static_cast<unsigned char>(t[++i]);
+        if (lead == 0xA3 && trail >= 0xA1 && trail <= 0xFE) {
+            out += static_cast<char>(trail - 0x80);
+        } else if (lead == 0xA1 && trail == 0xA1) {
+            out += ' ';
+        } else {
+            out += '\x80';
         }
     }
-
-  private:
-    std::string_view text_;
-    std::size_t pos_ = 0;
-};
-
-bool isDigit(int c) { return c >= '0' && c <= '9'; }
-
-// The number at the front of the text in from_chars' dialect: no leading
-// "+", "e" for every exponent letter. Short numbers stay in the inline
-// buffer; only an unusually long one goes to the heap.
-class NumberText {
-  public:
-    void push(char c) {
-        if (size_ < inline_.size()) {
-            inline_[size_++] = c;
-            return;
-        }
-        if (heap_.empty()) heap_.assign(inline_.data(), size_);
-        heap_ += c;
-        ++size_;
-    }
-    void truncate(std::size_t size) {
-        size_ = size;
-        if (!heap_.empty()) heap_.resize(size);
-    }
-    std::size_t size() const { return size_; }
-    const char* data() const { return heap_.empty() ? inline_.data() : heap_.data(); }
-
-  private:
-    std::array<char, 64> inline_{};
-    std::string heap_;
-    std::size_t size_ = 0;
-};
+    return out;
+}
 
 constexpr long long kExponentCap = 1'000'000'000;
 
-// The number at the front of a text that is ASCII up to the number's end,
-// read in place: from_chars takes the same shape of number once a "+" is
-// skipped. Gives nothing when the text needs the full rule: a two-byte
-// character that might fold into the number, a "d" exponent letter, or a
-// value out of range.
-std::optional<double> readAsciiNumber(std::string_view t) {
-    const char* p = t.data();
-    const char* const end = p + t.size();
-    const auto at = [end](const char* q) { return q < end ? static_cast<unsigned char>(*q) : 0; };
-    while (at(p) == ' ' || (at(p) >= 0x09 && at(p) <= 0x0D)) ++p;
-    const bool plus = at(p) == '+';
-    if (plus) ++p;
-    // from_chars would also read "inf" and "nan"; here a number starts with
-    // a digit or a point after its one sign.
-    const char* first = !plus && at(p) == '-' ? p + 1 : p;
-    if (at(first) == '.') ++first;
-    if (!isDigit(at(first))) {
-        if (at(first) >= 0x80) return std::nullopt;
-        return 0.0;
+// A number that from_chars finds out of range is an infinity when its first
+// significant digit, moved by the written exponent, lies left of the point,
+// and a zero otherwise.
+double outOfRange(std::string_view number, bool negative) {
+    const std::size_t letter = std::min(number.find_first_of("eEdD"), number.size());
+    const std::string_view mantissa = number.substr(0, letter);
+    const std::string_view exponent = number.substr(letter);
+    const std::size_t first = mantissa.find_first_of("123456789");
+    double value = 0.0;
+    if (first != std::string_view::npos) {
+        const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+        long long lead = static_cast<long long>(point) - static_cast<long long>(first);
+        if (first > point) ++lead;
+        long long written = 0;
+        for (const char c : exponent) {
+            if (isDigit(c) && written < kExponentCap) written = written * 10 + (c - '0');
+        }
+        if (exponent.find('-') != std::string_view::npos) written = -written;
+        if (lead + written > 0) value = std::numeric_limits<double>::infinity();
     }
-    double value = 0;
-    const auto [stop, ec] = std::from_chars(p, end, value);
-    if (ec != std::errc()) return std::nullopt;
-    // A character that from_chars does not take may still continue the number
-    // once folded, or as a "d" exponent.
-    const char* after = stop;
-    if (at(after) == 'e' || at(after) == 'E') {
-        ++after;
-        if (at(after) == '+' || at(after) == '-') ++after;
-    }
-    if (at(after) >= 0x80 || at(stop) == 'd' || at(stop) == 'D') return std::nullopt;
-    return value;
+    return negative ? -value : value;
 }
 
-// The whole rule, character by character with the full-width forms folded.
-double readFoldedNumber(std::string_view t) {
-    FoldedReader in(t);
-    while (in.peek() == ' ' || (in.peek() >= 0x09 && in.peek() <= 0x0D)) in.next();
-
-    NumberText number;
-    bool negative = false;
-    if (in.peek() == '+' || in.peek() == '-') {
-        negative = in.peek() == '-';
-        if (negative) number.push('-');
-        in.next();
+// The number at the front of an ASCII text: white space, one sign, digits with
+// at most one point, then an exponent letter (e, E, d or D) with an optional
+// sign and at least one digit. That is from_chars' own grammar but for the
+// "+" it does not take, the "inf" and "nan" it does take, and the "d"
+// exponent, which is respelled "e" for it.
+double readNumber(std::string_view s) {
+    const char* p = s.data();
+    const char* const end = p + s.size();
+    const auto at = [end](const char* q) { return q < end ? *q : '\0'; };
+    while (isSpace(at(p))) ++p;
+    if (at(p) == '+') {
+        ++p;
+        if (at(p) == '-') return 0;
     }
-
-    // Decimal exponent of the first significant digit, apart from the written
-    // exponent; decides between infinity and zero when the value is out of range.
-    long long leadExponent = 0;
-    bool significant = false;
-    bool seenPoint = false;
-    bool anyDigit = false;
-    while (true) {
-        const int c = in.peek();
-        if (isDigit(c)) {
-            anyDigit = true;
-            if (c != '0' && !significant) significant = true;
-            if (significant && !seenPoint) {
-                if (leadExponent < kExponentCap) ++leadExponent;
-            } else if (!significant && seenPoint) {
-                if (leadExponent > -kExponentCap) --leadExponent;
-            }
-        } else if (c == '.' && !seenPoint) {
-            seenPoint = true;
-        } else {
-            break;
-        }
-        number.push(static_cast<char>(c));
-        in.next();
-    }
-    if (!anyDigit) return 0;
-
-    long long writtenExponent = 0;
-    const int letter = in.peek();
-    if (letter == 'e' || letter == 'E' || letter == 'd' || letter == 'D') {
-        const std::size_t mantissaSize = number.size();
-        number.push('e');
-        in.next();
-        bool negativeExponent = false;
-        if (in.peek() == '+' || in.peek() == '-') {
-            negativeExponent = in.peek() == '-';
-            number.push(static_cast<char>(in.peek()));
-            in.next();
-        }
-        bool exponentDigit = false;
-        while (isDigit(in.peek())) {
-            exponentDigit = true;
-            if (writtenExponent < kExponentCap)
-                writtenExponent = writtenExponent * 10 + (in.peek() - '0');
-            number.push(static_cast<char>(in.peek()));
-            in.next();
-        }
-        if (negativeExponent) writtenExponent = -writtenExponent;
-        // A letter without a complete exponent is not part of the number.
-        if (!exponentDigit) {
-            number.truncate(mantissaSize);
-            writtenExponent = 0;
-        }
-    }
+    const bool negative = at(p) == '-';
+    const char* const mantissa = negative ? p + 1 : p;
+    if (!isDigit(at(mantissa)) && !(at(mantissa) == '.' && isDigit(at(mantissa + 1)))) return 0;
 
     double value = 0;
-    const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-    (void)ptr;
+    auto [stop, ec] = std::from_chars(p, end, value);
+    if (at(stop) == 'd' || at(stop) == 'D') {
+        const char* digit = stop + 1;
+        if (at(digit) == '+' || at(digit) == '-') ++digit;
+        if (isDigit(at(digit))) {
+            std::string respelled(p, end);
+            respelled[static_cast<std::size_t>(stop - p)] = 'e';
+            const char* const q = respelled.data();
+            const auto read = std::from_chars(q, q + respelled.size(), value);
+            stop = p + (read.ptr - q);
+            ec = read.ec;
+        }
+    }
     if (ec == std::errc::result_out_of_range) {
-        const bool huge = significant && leadExponent + writtenExponent > 0;
-        value = huge ? std::numeric_limits<double>::infinity() : 0.0;
-        if (negative) value = -value;
+        value = outOfRange(std::string_view(mantissa, static_cast<std::size_t>(stop - mantissa)),
+                           negative);
     }
     return value;
 }
@@ -306,8 +220,14 @@ double readFoldedNumber(std::string_view t) {
 }  // namespace
 
 double textToReal(std::string_view t) {
-    if (const std::optional<double> value = readAsciiNumber(t)) return *value;
-    return readFoldedNumber(t);
+    // Texts without a two-byte character, nearly all of them, are read where
+    // they lie. Folding a copy of every text instead took 26 rather than 16 ns
+    // a whole value and 51 rather than 27 ns a fraction, against from_chars'
+    // 11-15 and 16-20 ns: past twice from_chars (Release, CPU medians of 5
+    // runs of build-bench/bench/numbrio_bench_numbers --benchmark_filter=textToReal).
+    const bool ascii = std::none_of(t.begin(), t.end(),
+                                    [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    return ascii ? readNumber(t) : readNumber(foldToAscii(t));
 }
 
 namespace {

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "engine/drill.h"
-#include "engine/fake_main_window.h"
 #include "engine/generation.h"
 #include "engine/navigation.h"
 #include "rules/codepage.h"
 #include "rules/random.h"
+#include "tests/engine/fake_main_window.h"
 
 namespace numbrio::testing {
 

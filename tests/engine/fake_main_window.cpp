@@ -1,4 +1,4 @@
-#include "engine/fake_main_window.h"
+#include "tests/engine/fake_main_window.h"
 
 #include "engine/generation.h"
 #include "rules/codepage.h"

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/drill_fixture.h"
 #include "engine/grading.h"
+#include "tests/engine/drill_fixture.h"
 
 namespace numbrio::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/drill_fixture.h"
+#include "tests/engine/drill_fixture.h"
 
 namespace numbrio::testing {
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/drill_fixture.h"
 #include "engine/grading.h"
 #include "engine/settings.h"
 #include "engine/startup.h"
+#include "tests/engine/drill_fixture.h"
 
 namespace numbrio::testing {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/drill_fixture.h"
 #include "engine/grading.h"
+#include "tests/engine/drill_fixture.h"
 
 namespace numbrio::testing {
 namespace {

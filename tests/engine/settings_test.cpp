@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string>
 
-#include "engine/fake_main_window.h"
 #include "rules/codepage.h"
+#include "tests/engine/fake_main_window.h"
 
 namespace numbrio::testing {
 namespace {

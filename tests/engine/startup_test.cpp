@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/drill_fixture.h"
 #include "engine/settings.h"
+#include "tests/engine/drill_fixture.h"
 
 namespace numbrio::testing {
 namespace {

@@ -54,9 +54,9 @@ TEST(TextList, ReplaceAndClear) {
     EXPECT_EQ(list.at(1), "x");
 }
 
-// The texts share one buffer: replacements that grow, shrink, repeat until
-// the buffer is packed again, or copy another element of the same list must
-// leave every other text as it was. Checked against a plain vector.
+// Replacements that grow, shrink, or copy another element of the same list
+// (or the element itself) leave every other text as it was. Checked against
+// a plain vector of strings.
 TEST(TextList, ReplacementsKeepEveryOtherText) {
     TextList list;
     std::vector<std::string> model;
@@ -101,11 +101,14 @@ TEST(TextList, ReplacementsKeepEveryOtherText) {
         EXPECT_EQ(list.at(i), model[static_cast<std::size_t>(i - 1)]) << i;
 }
 
-TEST(TextList, ReservingForACountBelowOneIsHarmless) {
+// The count box may hold a negative count, which must not reach the vector's
+// reserve as a huge size.
+TEST(TextList, ReservingForANegativeCountIsHarmless) {
     TextList list;
+    list.append("a");
     EXPECT_NO_THROW(list.reserve(-3));
-    EXPECT_NO_THROW(list.reserve(0));
-    EXPECT_EQ(list.length(), 0);
+    EXPECT_EQ(list.length(), 1);
+    EXPECT_EQ(list.at(1), "a");
 }
 
 }  // namespace

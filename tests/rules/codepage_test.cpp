@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -199,8 +198,9 @@ TEST(CodePageTables, LongTextRoundTrips) {
 
 // --- long texts that do not convert ------------------------------------------
 
-// Every read of an edit box converts its whole text, pasted text included, so a
-// long run of what does not convert must cost a moment, not seconds.
+// Every read of an edit box converts its whole text, pasted text included:
+// a long run of what does not convert gives one replacement per character.
+// bench/numbrio_bench_codepage times the same runs.
 struct LongRow {
     const char* name;
     std::string unit;  // repeated to fill the text
@@ -211,7 +211,7 @@ struct LongRow {
 
 class LongUnconvertibleText : public testing::TestWithParam<LongRow> {};
 
-TEST_P(LongUnconvertibleText, ConvertsWithinASecond) {
+TEST_P(LongUnconvertibleText, ReplacesEveryCharacter) {
     const LongRow& row = GetParam();
     std::string text;
     std::string expected;
@@ -219,11 +219,7 @@ TEST_P(LongUnconvertibleText, ConvertsWithinASecond) {
         text += row.unit;
         expected += row.convertedUnit;
     }
-    const auto start = std::chrono::steady_clock::now();
-    const std::string converted = row.convert(text);
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    EXPECT_EQ(converted, expected);
-    EXPECT_LT(took.count(), 1.0);
+    EXPECT_EQ(row.convert(text), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

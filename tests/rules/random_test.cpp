@@ -16,6 +16,10 @@ constexpr std::int32_t kIntMin = std::numeric_limits<std::int32_t>::min();
 
 // --- the generator through fixed seeds ---------------------------------------
 
+// Every expected draw and state below comes from a separate model of the
+// generator (state = state * 214013 + 2531011 mod 2^32, draw = bits 16..30),
+// not from this code; from seed 1 it gives the well-known 41, 18467, 6334, ...
+
 struct SequenceRow {
     const char* name;
     std::int32_t seed;
@@ -169,7 +173,7 @@ TEST(SeedRandom, OffsetWrapsAroundTheWord) {
     source.offset = 0xFFFFFFF0u;
     seedRandomFromUptime(source, 0x20u);
     EXPECT_EQ(source.state, 0x10u);
-    EXPECT_EQ(source.offset, 0xFFFFFFF0u + 0x10u + 100u);
+    EXPECT_EQ(source.offset, 100u);
 }
 
 TEST(SeedRandom, FromClockTwiceStartsDifferentSequences) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "rules/codepage.h"
 
@@ -70,11 +71,11 @@ TEST(JoinTexts, PutsPartsTogetherUnchanged) {
     }
 }
 
-TEST(JoinTexts, LeavesItsPartsAlone) {
-    const Text first = "ab";
-    Text joined = joinTexts({first, "c"});
-    joined[0] = 'x';
-    EXPECT_EQ(first, "ab");
+// A part may be a view into a longer text; only its own bytes are joined.
+TEST(JoinTexts, TakesOnlyEachPartsOwnBytes) {
+    const std::string_view question = "12+34=";
+    EXPECT_EQ(joinTexts({question.substr(0, 2), question.substr(5), question.substr(3, 2)}),
+              "12=34");
 }
 
 }  // namespace
