@@ -8,7 +8,7 @@ import sys
 import pyatspi
 from gi.repository import GLib
 
-from atspi_support import application, named, nodes, wait_for, window
+from atspi_support import application, finish, named, nodes, wait_for, window
 
 failures = []
 
@@ -82,10 +82,7 @@ def main():
         program.kill()
         program.wait()
 
-    for failure in failures:
-        print("FAIL:", failure)
-    print("accessible tree: " + ("FAILED" if failures else "ok"))
-    sys.exit(1 if failures else 0)
+    finish(failures, "accessible tree")
 
 
 main()

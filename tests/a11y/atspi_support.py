@@ -50,3 +50,11 @@ def named(root, role, prefix):
         if node.getRoleName() == role and node.name.startswith(prefix):
             return node
     return None
+
+
+def finish(failures, what):
+    """Prints each failure and the verdict, and exits 1 on any failure."""
+    for failure in failures:
+        print("FAIL:", failure)
+    print(what + ": " + ("FAILED" if failures else "ok"))
+    sys.exit(1 if failures else 0)

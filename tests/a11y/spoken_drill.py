@@ -10,7 +10,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from atspi_support import application, named, nodes, wait_for, window
+from atspi_support import application, finish, named, nodes, wait_for, window
 
 failures = []
 heard = []  # (event, role, text) in the order they came
@@ -178,10 +178,7 @@ def main():
         program.kill()
         program.wait()
 
-    for failure in failures:
-        print("FAIL:", failure)
-    print("spoken drill: " + ("FAILED" if failures else "ok"))
-    sys.exit(1 if failures else 0)
+    finish(failures, "spoken drill")
 
 
 main()

@@ -10,7 +10,7 @@ import threading
 
 import pyatspi
 
-from atspi_support import application, named, nodes, wait_for, window
+from atspi_support import application, finish, named, nodes, wait_for, window
 
 failures = []
 
@@ -92,10 +92,7 @@ def main():
         program.kill()
         program.wait()
 
-    for failure in failures:
-        print("FAIL:", failure)
-    print("whole drill: " + ("FAILED" if failures else "ok"))
-    sys.exit(1 if failures else 0)
+    finish(failures, "whole drill")
 
 
 main()
