@@ -4,7 +4,7 @@
 // windows. The Qt window implements it; engine tests use an in-memory fake.
 #include <cstdint>
 
-#include "rules/message.h"
+#include "engine/message_boxes.h"
 #include "rules/text.h"
 
 namespace numbrio {

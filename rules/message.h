@@ -1,10 +1,5 @@
 #pragma once
-// Modal message boxes: the button codes and result codes the program uses,
-// and the title rule. The platform that shows the box is passed in.
-#include <optional>
-#include <string_view>
-
-#include "rules/text.h"
+// The button codes and result codes of the program's message boxes.
 
 namespace numbrio {
 
@@ -22,19 +17,5 @@ enum MessageResult : int {
     ResultYes = 5,
     ResultNo = 6,
 };
-
-// Whatever shows a message box: waits until it is closed and says which
-// button closed it. The message's CR LF starts a new line.
-class MessageBoxes {
-  public:
-    virtual int messageBox(const Text& message, int buttons, const Text& title) = 0;
-
-  protected:
-    ~MessageBoxes() = default;
-};
-
-// The title is "信息：" when none is given; a given empty title stays empty.
-int showMessage(MessageBoxes& boxes, const Text& message, int buttons = OkOnly,
-                const std::optional<Text>& title = std::nullopt);
 
 }  // namespace numbrio

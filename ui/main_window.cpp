@@ -23,6 +23,7 @@
 #include "engine/review.h"
 #include "engine/startup.h"
 #include "ui/fonts.h"
+#include "ui/key_codes.h"
 #include "ui/number_edit.h"
 #include "ui/report_window.h"
 #include "ui/settings_window.h"
@@ -271,11 +272,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // Keys that an input method's composition takes are not the pupil's.
     if (watched == control(Ctl::Edit2) && event->type() == QEvent::KeyPress &&
         !static_cast<NumberEdit*>(watched)->composing()) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         // The key goes on to the answer box afterwards, as usual.
-        answerBoxKeyDown(drill_, enter ? kEnterKey : key->key(),
-                         static_cast<std::int32_t>(key->modifiers()));
+        const EngineKey key = engineKey(*static_cast<QKeyEvent*>(event));
+        answerBoxKeyDown(drill_, key.code, key.shift);
     }
     return QWidget::eventFilter(watched, event);
 }
