@@ -23,7 +23,7 @@ class NullMainWindow : public MainControls {
     void setTimerPeriod(int) override {}
     bool showSettingsWindow() override { return false; }
     void openReport(const ReportContent&) override {}
-    int messageBox(const Text&, int, const Text&) override { return ResultOk; }
+    int messageBox(const Text&, int, const Text&) override { return MessageResult::Ok; }
 
   private:
     std::array<Text, 14> texts_{};

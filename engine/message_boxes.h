@@ -19,7 +19,7 @@ class MessageBoxes {
 };
 
 // The title is "信息：" when none is given; a given empty title stays empty.
-int showMessage(MessageBoxes& boxes, const Text& message, int buttons = OkOnly,
+int showMessage(MessageBoxes& boxes, const Text& message, int buttons = MessageButtons::OkOnly,
                 const std::optional<Text>& title = std::nullopt);
 
 }  // namespace numbrio

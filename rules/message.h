@@ -3,19 +3,20 @@
 
 namespace numbrio {
 
-enum MessageButtons : int {
-    OkOnly = 0,
-    YesNoQuestion = 36,  // Yes and No buttons (4) with the question icon (32)
-};
+// Codes, not enums: they are the ints a message box takes and returns.
+namespace MessageButtons {
+inline constexpr int OkOnly = 0;
+inline constexpr int YesNoQuestion = 36;  // Yes and No buttons (4) with the question icon (32)
+}  // namespace MessageButtons
 
-enum MessageResult : int {
-    ResultOk = 0,
-    ResultCancel = 1,
-    ResultAbort = 2,
-    ResultRetry = 3,
-    ResultIgnore = 4,
-    ResultYes = 5,
-    ResultNo = 6,
-};
+namespace MessageResult {
+inline constexpr int Ok = 0;
+inline constexpr int Cancel = 1;
+inline constexpr int Abort = 2;
+inline constexpr int Retry = 3;
+inline constexpr int Ignore = 4;
+inline constexpr int Yes = 5;
+inline constexpr int No = 6;
+}  // namespace MessageResult
 
 }  // namespace numbrio

@@ -22,6 +22,7 @@
 #include "engine/navigation.h"
 #include "engine/review.h"
 #include "engine/startup.h"
+#include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/key_codes.h"
 #include "ui/number_edit.h"
@@ -112,7 +113,7 @@ void makeQuiet(QLabel* label) {
     }
 }
 
-QLabel* makeLabel(QWidget* parent, const char* name, QRect place, const char* text) {
+QLabel* makeSongTiLabel(QWidget* parent, const char* name, QRect place, const char* text) {
     auto* label = new QLabel(QString::fromUtf8(text), parent);
     label->setObjectName(QString::fromUtf8(name));
     label->setGeometry(place);
@@ -130,8 +131,8 @@ QPushButton* makeButton(QPushButton* button, const char* name, QRect place) {
     return button;
 }
 
-NumberEdit* makeEdit(QWidget* parent, NumberEdit::Input input, const char* name, QRect place,
-                     const char* text, const char* accessibleName) {
+NumberEdit* makeNumberEdit(QWidget* parent, NumberEdit::Input input, const char* name, QRect place,
+                           const char* text, const char* accessibleName) {
     auto* edit = new NumberEdit(input, parent);
     edit->setObjectName(QString::fromUtf8(name));
     edit->setGeometry(place);
@@ -175,16 +176,16 @@ MainWindow::~MainWindow() {
 void MainWindow::buildControls() {
     auto put = [this](Ctl control, QWidget* widget) { controls_[index(control)] = widget; };
 
-    put(Ctl::Label1, makeLabel(this, "标签1", {16, 8, 216, 24}, "第1题"));
-    put(Ctl::Label3, makeLabel(this, "标签3", {256, 6, 64, 24}, "出题数"));
-    NumberEdit* countBox =
-        makeEdit(this, NumberEdit::Input::Integer, "编辑框3", {328, 6, 40, 24}, "10", "出题数");
+    put(Ctl::Label1, makeSongTiLabel(this, "标签1", {16, 8, 216, 24}, "第1题"));
+    put(Ctl::Label3, makeSongTiLabel(this, "标签3", {256, 6, 64, 24}, "出题数"));
+    NumberEdit* countBox = makeNumberEdit(this, NumberEdit::Input::TidiedInteger, "编辑框3",
+                                          {328, 6, 40, 24}, "10", "出题数");
     put(Ctl::Edit3, countBox);
     auto* generate = new GenerateButton(QStringLiteral("出题"), this);
     generate->onMenu = [this](QPoint at) { showSettingsMenu(at); };
     put(Ctl::Button4, makeButton(generate, "按钮4", {382, 2, 56, 32}));
 
-    QLabel* question = makeLabel(this, "标签4", {32, 40, 376, 40}, "题目");
+    QLabel* question = makeSongTiLabel(this, "标签4", {32, 40, 376, 40}, "题目");
     question->setFont(designFont("Arial", 26, true));
     question->setAlignment(Qt::AlignCenter);
     question->setAutoFillBackground(true);
@@ -193,14 +194,14 @@ void MainWindow::buildControls() {
     question->setPalette(white);
     put(Ctl::Label4, question);
 
-    put(Ctl::Label2, makeLabel(this, "标签2", {98, 97, 48, 24}, "答案："));
-    NumberEdit* answerBox =
-        makeEdit(this, NumberEdit::Input::IntegerText, "编辑框2", {162, 89, 104, 40}, "", "答案");
+    put(Ctl::Label2, makeSongTiLabel(this, "标签2", {98, 97, 48, 24}, "答案："));
+    NumberEdit* answerBox = makeNumberEdit(this, NumberEdit::Input::IntegerCharacters, "编辑框2",
+                                           {162, 89, 104, 40}, "", "答案");
     answerBox->setFont(designFont("Arial", 14));
     put(Ctl::Edit2, answerBox);
     put(Ctl::Button6,
         makeButton(new QPushButton(QStringLiteral("答题"), this), "按钮6", {306, 89, 56, 40}));
-    QLabel* countdown = makeLabel(this, "标签5", {9, 134, 223, 24}, "剩余时间:00秒");
+    QLabel* countdown = makeSongTiLabel(this, "标签5", {9, 134, 223, 24}, "剩余时间:00秒");
     makeQuiet(countdown);
     put(Ctl::Label5, countdown);
     put(Ctl::Button1,
@@ -328,7 +329,7 @@ void MainWindow::setVisible(Ctl which, bool visible) { control(which)->setVisibl
 void MainWindow::setTextColor(Ctl which, Rgb colour) {
     QWidget* widget = control(which);
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, QColor(colour.r, colour.g, colour.b));
+    palette.setColor(QPalette::WindowText, toQColor(colour));
     widget->setPalette(palette);
 }
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/text_bridge.h"
 #include "ui/window_frame.h"
@@ -85,9 +86,8 @@ class SentenceFrame : public QLabel {
     static qreal cellWidth(QChar c, qreal em) { return c.unicode() < 0x80 ? em / 2 : em; }
 };
 
-QLabel* makeFigure(QWidget* parent, const char* name, QRect place, const QFont& font,
-                   QColor colour) {
-    auto* label = new QLabel(QStringLiteral("100"), parent);
+QLabel* makeFigure(QWidget* parent, const char* name, QRect place, const QFont& font, Rgb colour) {
+    auto* label = new QLabel(parent);
     label->setObjectName(QString::fromUtf8(name));
     label->setGeometry(place);
     label->setTextFormat(Qt::PlainText);
@@ -97,7 +97,7 @@ QLabel* makeFigure(QWidget* parent, const char* name, QRect place, const QFont& 
     // rectangles reach a little into the neighbouring characters, which an
     // opaque background would cut off.
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::WindowText, toQColor(colour));
     label->setPalette(palette);
     return label;
 }
@@ -133,24 +133,19 @@ ReportWindow::ReportWindow(const ReportContent& content, QWidget* parent) : QDia
     auto* frame = new SentenceFrame(QString::fromUtf8(kSentenceFrame), this);
     frame->setObjectName(QStringLiteral("标签1"));
     frame->setGeometry(8, 13, 360, 120);
-    frame->setTextFormat(Qt::PlainText);
     frame->setFont(designFont("宋体", 16, true));
     paintBlack(frame);
-    frame->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    frame->setWordWrap(true);
 
     const QFont arial = designFont("Arial", 16);
-    const QColor blue(0, 0, 255), green(0, 128, 0), red(255, 0, 0), lightBlue(0, 136, 255);
-    QLabel* questions = makeFigure(this, "标签2", {74, 10, 70, 24}, arial, blue);
-    QLabel* answered = makeFigure(this, "标签9", {258, 10, 56, 24}, arial, blue);
-    QLabel* right = makeFigure(this, "标签3", {102, 34, 56, 20}, arial, green);
-    QLabel* wrong = makeFigure(this, "标签4", {248, 37, 56, 16}, arial, red);
-    QLabel* seconds = makeFigure(this, "标签5", {56, 59, 56, 16}, arial, lightBlue);
-    QLabel* average = makeFigure(this, "标签8", {260, 58, 56, 16}, arial, lightBlue);
+    QLabel* questions = makeFigure(this, "标签2", {74, 10, 70, 24}, arial, kBlue);
+    QLabel* answered = makeFigure(this, "标签9", {258, 10, 56, 24}, arial, kBlue);
+    QLabel* right = makeFigure(this, "标签3", {102, 34, 56, 20}, arial, kGreen);
+    QLabel* wrong = makeFigure(this, "标签4", {248, 37, 56, 16}, arial, kRed);
+    QLabel* seconds = makeFigure(this, "标签5", {56, 59, 56, 16}, arial, kLightBlue);
+    QLabel* average = makeFigure(this, "标签8", {260, 58, 56, 16}, arial, kLightBlue);
     QLabel* score =
-        makeFigure(this, "标签6", {184, 86, 104, 40}, designFont("Arial Black", 26, true), red);
-    QLabel* verdict = makeFigure(this, "标签7", {8, 136, 360, 32}, designFont("黑体", 16), red);
-    verdict->setText(QStringLiteral("表现"));
+        makeFigure(this, "标签6", {184, 86, 104, 40}, designFont("Arial Black", 26, true), kRed);
+    QLabel* verdict = makeFigure(this, "标签7", {8, 136, 360, 32}, designFont("黑体", 16), kRed);
 
     auto* ok = new QPushButton(QStringLiteral("确定"), this);
     ok->setObjectName(QStringLiteral("按钮1"));
@@ -163,8 +158,7 @@ ReportWindow::ReportWindow(const ReportContent& content, QWidget* parent) : QDia
     verdict->setText(toQString(content.verdict));
     if (content.verdictColour) {
         QPalette palette = verdict->palette();
-        const Rgb c = *content.verdictColour;
-        palette.setColor(QPalette::WindowText, QColor(c.r, c.g, c.b));
+        palette.setColor(QPalette::WindowText, toQColor(*content.verdictColour));
         verdict->setPalette(palette);
     }
     if (content.nothingDone) {

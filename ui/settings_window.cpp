@@ -14,7 +14,7 @@
 namespace numbrio {
 namespace {
 
-QLabel* makeLabel(QWidget* parent, const char* name, QRect place, const char* text) {
+QLabel* makeCaption(QWidget* parent, const char* name, QRect place, const char* text) {
     auto* label = new QLabel(QString::fromUtf8(text), parent);
     label->setObjectName(QString::fromUtf8(name));
     label->setGeometry(place);
@@ -37,9 +37,9 @@ class SecondsBox : public QComboBox {
 };
 
 // A single-line box is never lower than one line of its font plus its edges.
-NumberEdit* makeEdit(QWidget* parent, const char* name, QRect place, const char* accessibleName,
-                     QLabel* caption) {
-    auto* edit = new NumberEdit(NumberEdit::Input::IntegerText, parent);
+NumberEdit* makeCaptionedEdit(QWidget* parent, const char* name, QRect place,
+                              const char* accessibleName, QLabel* caption) {
+    auto* edit = new NumberEdit(NumberEdit::Input::IntegerCharacters, parent);
     edit->setObjectName(QString::fromUtf8(name));
     place.setHeight(std::max(place.height(), edit->minimumSizeHint().height()));
     edit->setGeometry(place);
@@ -58,10 +58,10 @@ SettingsWindow::SettingsWindow(DrillSettings& settings, MessageBoxes& boxes, QWi
     setModal(true);
     makeFixedWindow(*this, 147, 233);
 
-    QLabel* minimumCaption = makeLabel(this, "标签2", {8, 12, 48, 24}, "最小数");
-    minimum_ = makeEdit(this, "编辑框1", {56, 16, 56, 16}, "最小数", minimumCaption);
-    QLabel* maximumCaption = makeLabel(this, "标签1", {8, 40, 40, 24}, "最大数");
-    maximum_ = makeEdit(this, "编辑框2", {56, 44, 56, 16}, "最大数", maximumCaption);
+    QLabel* minimumCaption = makeCaption(this, "标签2", {8, 12, 48, 24}, "最小数");
+    minimum_ = makeCaptionedEdit(this, "编辑框1", {56, 16, 56, 16}, "最小数", minimumCaption);
+    QLabel* maximumCaption = makeCaption(this, "标签1", {8, 40, 40, 24}, "最大数");
+    maximum_ = makeCaptionedEdit(this, "编辑框2", {56, 44, 56, 16}, "最大数", maximumCaption);
 
     seconds_ = new SecondsBox(this);
     seconds_->setObjectName(QStringLiteral("组合框1"));
@@ -80,7 +80,7 @@ SettingsWindow::SettingsWindow(DrillSettings& settings, MessageBoxes& boxes, QWi
     // An editable combo box reads out its text as its name; the edit field
     // inside it is what a screen reader lands on, so it carries the caption.
     seconds_->lineEdit()->setAccessibleName(QStringLiteral("秒做1道题"));
-    QLabel* secondsCaption = makeLabel(this, "标签3", {64, 72, 64, 24}, "秒做1道题");
+    QLabel* secondsCaption = makeCaption(this, "标签3", {64, 72, 64, 24}, "秒做1道题");
     secondsCaption->setBuddy(seconds_);
 
     addSub_ = new QCheckBox(QStringLiteral("加减"), this);
@@ -90,15 +90,15 @@ SettingsWindow::SettingsWindow(DrillSettings& settings, MessageBoxes& boxes, QWi
     mulDiv_->setObjectName(QStringLiteral("选择框2"));
     mulDiv_->setGeometry(80, 101, 56, 24);
 
-    QLabel* countCaption = makeLabel(this, "标签4", {10, 133, 40, 24}, "题目数：");
-    count_ = makeEdit(this, "编辑框3", {72, 136, 40, 20}, "题目数", countCaption);
+    QLabel* countCaption = makeCaption(this, "标签4", {10, 133, 40, 24}, "题目数：");
+    count_ = makeCaptionedEdit(this, "编辑框3", {72, 136, 40, 20}, "题目数", countCaption);
 
     auto* ok = new QPushButton(QStringLiteral("确定"), this);
     ok->setObjectName(QStringLiteral("按钮1"));
     ok->setGeometry(42, 168, 56, 32);
     ok->setAutoDefault(false);
     ok->setDefault(false);
-    connect(ok, &QPushButton::clicked, this, &SettingsWindow::applySettings);
+    connect(ok, &QPushButton::clicked, this, &SettingsWindow::okClicked);
 
     const SettingsForm filled = fillSettings(settings_);
     minimum_->writeText(toQString(filled.minOperand));
@@ -122,8 +122,8 @@ SettingsForm SettingsWindow::form() const {
     return form;
 }
 
-void SettingsWindow::applySettings() {
-    switch (numbrio::applySettings(form(), settings_, boxes_)) {
+void SettingsWindow::okClicked() {
+    switch (applySettings(form(), settings_, boxes_)) {
         case SettingsOutcome::Stored:
             accept();
             break;

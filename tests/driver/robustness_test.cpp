@@ -46,7 +46,7 @@ QString labelText(const QWidget* window, const char* name) {
 class Robustness : public ::testing::Test {
   protected:
     Robustness() {
-        d.settings = {0, 10, AddSub, 4, 0};
+        d.settings = {0, 10, QuestionKinds::AddSub, 4, 0};
         w.show();
         activate(&w);
     }

@@ -123,7 +123,7 @@ int FakeMainWindow::messageBox(const Text& message, int buttons, const Text& tit
     messages.push_back(shown);
     log.push_back("message " + shown.text);
     if (onMessage) return onMessage(shown);
-    return buttons == YesNoQuestion ? ResultYes : ResultOk;
+    return buttons == MessageButtons::YesNoQuestion ? MessageResult::Yes : MessageResult::Ok;
 }
 
 std::string FakeMainWindow::utf8(Ctl control) const { return gbkToUtf8(texts.at(control)); }

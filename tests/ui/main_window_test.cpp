@@ -52,7 +52,7 @@ QStringList all(const TextList& list) {
 // A main window with the settings start-up leaves, before any drill.
 class MainWindowTest : public ::testing::Test {
   protected:
-    void SetUp() override { d.settings = {0, 10, AddSub, 4, 0}; }
+    void SetUp() override { d.settings = {0, 10, QuestionKinds::AddSub, 4, 0}; }
 
     template <class T = QWidget>
     T* get(const char* name) {

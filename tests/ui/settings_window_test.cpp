@@ -40,7 +40,7 @@ using testing::showActive;
 using testing::typeText;
 
 // The settings as start-up leaves them before the window opens.
-constexpr DrillSettings kStartUp{0, 10, AddSub, 4, 0};
+constexpr DrillSettings kStartUp{0, 10, QuestionKinds::AddSub, 4, 0};
 
 // One settings window, open and active as the pupil sees it.
 class SettingsWindowTest : public ::testing::Test {
@@ -174,10 +174,11 @@ TEST_P(SettingsWindowFill, ShowsTheCurrentSettings) {
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, SettingsWindowFill,
-    ::testing::Values(FillCase{"StartUp", kStartUp, "0", "10", "4", true, false},
-                      FillCase{"MulDiv", {-5, 30, MulDiv, 12, 20}, "-5", "30", "12", false, true},
-                      FillCase{"All", {7, 2, All, 25, 3}, "7", "2", "25", true, true},
-                      FillCase{"NoKinds", {0, 0, 0, 0, -1}, "0", "0", "0", false, false}),
+    ::testing::Values(
+        FillCase{"StartUp", kStartUp, "0", "10", "4", true, false},
+        FillCase{"MulDiv", {-5, 30, QuestionKinds::MulDiv, 12, 20}, "-5", "30", "12", false, true},
+        FillCase{"All", {7, 2, QuestionKinds::All, 25, 3}, "7", "2", "25", true, true},
+        FillCase{"NoKinds", {0, 0, 0, 0, -1}, "0", "0", "0", false, false}),
     [](const ::testing::TestParamInfo<FillCase>& info) { return info.param.name; });
 
 TEST_F(SettingsWindowTest, OkStoresEachFieldIntoItsOwnSetting) {
@@ -185,7 +186,7 @@ TEST_F(SettingsWindowTest, OkStoresEachFieldIntoItsOwnSetting) {
     NoModalWatchdog noBox;
     changeEverything();  // 加减 off, 乘除 on
     clickOk();
-    EXPECT_EQ(settings, (DrillSettings{3, 17, MulDiv, 7, 20}));
+    EXPECT_EQ(settings, (DrillSettings{3, 17, QuestionKinds::MulDiv, 7, 20}));
     EXPECT_EQ(window->result(), QDialog::Accepted);
     EXPECT_FALSE(window->isVisible());
 }
@@ -219,16 +220,16 @@ TEST_P(SettingsWindowKinds, CheckBoxesChooseTheKinds) {
     EXPECT_EQ(seen.text, QStringLiteral("请选择题目类型"));
     EXPECT_EQ(seen.title, QStringLiteral(" "));
     // The range is already stored; the rest keeps its old values.
-    EXPECT_EQ(settings, (DrillSettings{2, 9, AddSub, 4, 0}));
+    EXPECT_EQ(settings, (DrillSettings{2, 9, QuestionKinds::AddSub, 4, 0}));
     EXPECT_TRUE(window->isVisible());
     window->close();
-    EXPECT_EQ(settings, (DrillSettings{2, 9, AddSub, 4, 0}));
+    EXPECT_EQ(settings, (DrillSettings{2, 9, QuestionKinds::AddSub, 4, 0}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SettingsWindowKinds,
-                         ::testing::Values(KindsCase{"AddSub", false, false, AddSub},
-                                           KindsCase{"Both", false, true, All},
-                                           KindsCase{"MulDiv", true, true, MulDiv},
+                         ::testing::Values(KindsCase{"AddSub", false, false, QuestionKinds::AddSub},
+                                           KindsCase{"Both", false, true, QuestionKinds::All},
+                                           KindsCase{"MulDiv", true, true, QuestionKinds::MulDiv},
                                            KindsCase{"Neither", true, false, 0}),
                          [](const ::testing::TestParamInfo<KindsCase>& info) {
                              return info.param.name;
@@ -331,7 +332,8 @@ TEST_F(SettingsWindowTest, SecondsBelowOneAreRefusedWithTheFocusOnTheirField) {
         EXPECT_EQ(seconds()->currentText(), typed);
         // What the earlier checks stored stays stored; the seconds and the
         // count are not.
-        EXPECT_EQ(settings, (DrillSettings{3, 10, All, kStartUp.secondsPerQuestion, 0}));
+        EXPECT_EQ(settings,
+                  (DrillSettings{3, 10, QuestionKinds::All, kStartUp.secondsPerQuestion, 0}));
     }
 }
 
@@ -346,7 +348,7 @@ TEST_F(SettingsWindowTest, BoxesRejectTypedLettersButNeverTidy) {
     EXPECT_EQ(edit("编辑框2")->text(), "012");
     EXPECT_EQ(edit("编辑框3")->text(), "007");
     clickOk();
-    EXPECT_EQ(settings, (DrillSettings{-7, 12, AddSub, 4, 7}));
+    EXPECT_EQ(settings, (DrillSettings{-7, 12, QuestionKinds::AddSub, 4, 7}));
 }
 
 TEST_F(SettingsWindowTest, ClosingOtherwiseStoresNothing) {
