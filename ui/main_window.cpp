@@ -164,15 +164,6 @@ MainWindow::MainWindow() {
     wireEvents();
 }
 
-MainWindow::~MainWindow() {
-    // The drill goes with the members, the controls only later with the
-    // base class, and a window destroyed while shown hides on the way: the
-    // focused count box then tidies its text and reports the change. Cut the
-    // controls off from the window before the drill goes.
-    for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
-    control(Ctl::Edit2)->removeEventFilter(this);
-}
-
 void MainWindow::buildControls() {
     auto put = [this](Ctl control, QWidget* widget) { controls_[index(control)] = widget; };
 
@@ -244,7 +235,7 @@ void MainWindow::buildControls() {
     menu_->setObjectName(QStringLiteral("菜单"));
     QAction* settings = menu_->addAction(QStringLiteral("设置"));
     settings->setObjectName(QStringLiteral("设置"));
-    connect(settings, &QAction::triggered, this, [this] { numbrio::openSettings(drill_); });
+    connect(settings, &QAction::triggered, &wiring_, [this] { run(numbrio::openSettings); });
 
     voice_ =
         new SpokenDrill(*this, *static_cast<QLabel*>(control(Ctl::Label1)), *question, *answerBox);
@@ -252,8 +243,8 @@ void MainWindow::buildControls() {
 
 void MainWindow::wireEvents() {
     auto click = [this](Ctl control, void (*operation)(Drill&)) {
-        connect(static_cast<QPushButton*>(this->control(control)), &QPushButton::clicked, this,
-                [this, operation] { operation(drill_); });
+        connect(static_cast<QPushButton*>(this->control(control)), &QPushButton::clicked, &wiring_,
+                [this, operation] { run(operation); });
     };
     click(Ctl::Button4, generateDrill);
     click(Ctl::Button1, goPrevious);
@@ -261,23 +252,28 @@ void MainWindow::wireEvents() {
     click(Ctl::Button6, submitAnswer);
     click(Ctl::Button3, handIn);
     click(Ctl::Button5, toggleWrongList);
-    connect(static_cast<NumberEdit*>(control(Ctl::Edit3)), &NumberEdit::changed, this,
-            [this] { updateQuestionCount(drill_); });
-    control(Ctl::Edit2)->installEventFilter(this);
-    connect(&timer_, &QTimer::timeout, this, [this] { countdownTick(drill_); });
+    connect(static_cast<NumberEdit*>(control(Ctl::Edit3)), &NumberEdit::changed, &wiring_,
+            [this] { run(updateQuestionCount); });
+    control(Ctl::Edit2)->installEventFilter(&wiring_);
+    connect(&timer_, &QTimer::timeout, &wiring_, [this] { run(countdownTick); });
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+void MainWindow::run(void (*operation)(Drill&)) {
+    ++operationsStarted;
+    operation(drill_);
+}
+
+bool MainWindow::Wiring::eventFilter(QObject* watched, QEvent* event) {
     // Keys that an input method's composition takes are not the pupil's.
-    if (watched == control(Ctl::Edit2) && event->type() == QEvent::KeyPress &&
-        !static_cast<NumberEdit*>(watched)->composing()) {
+    if (event->type() == QEvent::KeyPress && !static_cast<NumberEdit*>(watched)->composing()) {
         // The key goes on to the answer box afterwards, as usual.
         const EngineKey key = engineKey(*static_cast<QKeyEvent*>(event));
-        answerBoxKeyDown(drill_, key.code, key.shift);
+        ++operationsStarted;
+        answerBoxKeyDown(window_.drill_, key.code, key.shift);
     }
-    return QWidget::eventFilter(watched, event);
+    return false;
 }
 
 // Shown after start-up's windows and boxes have gone, the window takes the
