@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/main_controls.h"
+#include "engine/main_window_design.h"
 
 namespace numbrio::bench {
 
@@ -26,7 +27,7 @@ class NullMainWindow : public MainControls {
     int messageBox(const Text&, int, const Text&) override { return MessageResult::Ok; }
 
   private:
-    std::array<Text, 14> texts_{};
+    std::array<Text, kMainControlCount> texts_{};
 };
 
 }  // namespace numbrio::bench

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/drill.h"
+#include "engine/main_window_design.h"
 #include "ui/message_box.h"
 
 class QMenu;
@@ -82,7 +83,7 @@ class MainWindow : public QWidget, public MainControls {
 
     Drill drill_{*this};
     QtMessageBoxes boxes_{this};
-    std::array<QWidget*, 14> controls_{};
+    std::array<QWidget*, kMainControlCount> controls_{};
     QTimer timer_;
     QMenu* menu_ = nullptr;
     SpokenDrill* voice_ = nullptr;  // what a screen reader hears of the drill

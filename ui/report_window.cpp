@@ -7,20 +7,13 @@
 #include <algorithm>
 
 #include "ui/colours.h"
-#include "ui/fonts.h"
+#include "ui/design_builder.h"
+#include "ui/report_window_design.h"
 #include "ui/text_bridge.h"
 #include "ui/window_frame.h"
 
 namespace numbrio {
 namespace {
-
-// The frame's text: each blank is a run of spaces that a number label covers.
-constexpr const char* kSentenceFrame =
-    "一共       道题，做了     道。\n"
-    "你做对     道，错了     道！\n"
-    "用时      秒，平均每题     秒。\n"
-    "\n"
-    "最后得分是         分";
 
 // The sentence frame lays its text out on a character grid: a Chinese
 // character is one em wide, any other character half an em, every line one
@@ -86,20 +79,11 @@ class SentenceFrame : public QLabel {
     static qreal cellWidth(QChar c, qreal em) { return c.unicode() < 0x80 ? em / 2 : em; }
 };
 
-QLabel* makeFigure(QWidget* parent, const char* name, QRect place, const QFont& font, Rgb colour) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromUtf8(name));
-    label->setGeometry(place);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignCenter);
-    label->setFont(font);
-    // Transparent: what lies under a figure is only its blank, and the
-    // rectangles reach a little into the neighbouring characters, which an
-    // opaque background would cut off.
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, toQColor(colour));
-    label->setPalette(palette);
-    return label;
+// Figures are transparent: what lies under a figure is only its blank, and
+// the rectangles reach a little into the neighbouring characters, which an
+// opaque background would cut off.
+QLabel* makeFigure(QWidget* parent, const ControlDesign& design) {
+    return static_cast<QLabel*>(buildControl(design, parent));
 }
 
 // A figure is centred in its label, and the label reaches a little past its
@@ -130,27 +114,19 @@ ReportWindow::ReportWindow(const ReportContent& content, QWidget* parent) : QDia
     setModal(true);
     makeFixedWindow(*this, 380, 250);
 
-    auto* frame = new SentenceFrame(QString::fromUtf8(kSentenceFrame), this);
-    frame->setObjectName(QStringLiteral("标签1"));
-    frame->setGeometry(8, 13, 360, 120);
-    frame->setFont(designFont("宋体", 16, true));
-    paintBlack(frame);
+    namespace design = report_design;
+    auto* frame = new SentenceFrame(this);
+    applyDesign(*frame, design::kFrame);
+    QLabel* questions = makeFigure(this, design::kQuestions);
+    QLabel* answered = makeFigure(this, design::kAnswered);
+    QLabel* right = makeFigure(this, design::kRight);
+    QLabel* wrong = makeFigure(this, design::kWrong);
+    QLabel* seconds = makeFigure(this, design::kSeconds);
+    QLabel* average = makeFigure(this, design::kAverage);
+    QLabel* score = makeFigure(this, design::kScore);
+    QLabel* verdict = makeFigure(this, design::kVerdict);
 
-    const QFont arial = designFont("Arial", 16);
-    QLabel* questions = makeFigure(this, "标签2", {74, 10, 70, 24}, arial, kBlue);
-    QLabel* answered = makeFigure(this, "标签9", {258, 10, 56, 24}, arial, kBlue);
-    QLabel* right = makeFigure(this, "标签3", {102, 34, 56, 20}, arial, kGreen);
-    QLabel* wrong = makeFigure(this, "标签4", {248, 37, 56, 16}, arial, kRed);
-    QLabel* seconds = makeFigure(this, "标签5", {56, 59, 56, 16}, arial, kLightBlue);
-    QLabel* average = makeFigure(this, "标签8", {260, 58, 56, 16}, arial, kLightBlue);
-    QLabel* score =
-        makeFigure(this, "标签6", {184, 86, 104, 40}, designFont("Arial Black", 26, true), kRed);
-    QLabel* verdict = makeFigure(this, "标签7", {8, 136, 360, 32}, designFont("黑体", 16), kRed);
-
-    auto* ok = new QPushButton(QStringLiteral("确定"), this);
-    ok->setObjectName(QStringLiteral("按钮1"));
-    ok->setGeometry(144, 177, 80, 32);
-    ok->setAutoDefault(false);
+    auto* ok = static_cast<QPushButton*>(buildControl(design::kOk, this));
     ok->setDefault(false);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     ok->setFocus();
