@@ -7,7 +7,6 @@
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QFontMetricsF>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -202,18 +201,12 @@ void MainWindow::wireEvents() {
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
-void MainWindow::run(void (*operation)(Drill&)) {
-    ++operationsStarted;
-    operation(drill_);
-}
-
 bool MainWindow::Wiring::eventFilter(QObject* watched, QEvent* event) {
     // Keys that an input method's composition takes are not the pupil's.
     if (event->type() == QEvent::KeyPress && !static_cast<NumberEdit*>(watched)->composing()) {
         // The key goes on to the answer box afterwards, as usual.
         const EngineKey key = engineKey(*static_cast<QKeyEvent*>(event));
-        ++operationsStarted;
-        answerBoxKeyDown(window_.drill_, key.code, key.shift);
+        window_.run([key](Drill& drill) { answerBoxKeyDown(drill, key.code, key.shift); });
     }
     return false;
 }

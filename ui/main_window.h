@@ -64,7 +64,12 @@ class MainWindow : public QWidget, public MainControls {
   private:
     void buildControls();
     void wireEvents();
-    void run(void (*operation)(Drill&));
+    // Every control event enters the engine here.
+    template <class Operation>
+    void run(Operation operation) {
+        ++operationsStarted;
+        operation(drill_);
+    }
 
     // The context of every connection from a control to the drill, and the
     // answer box's key filter. Declared last, it goes first: a control that
