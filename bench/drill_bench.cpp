@@ -21,7 +21,7 @@ struct Setup {
         numbrio::seedRandom(drill.random, 12345);
         drill.settings.minOperand = 0;
         drill.settings.maxOperand = 1000;
-        drill.settings.questionKinds = numbrio::All;
+        drill.settings.questionKinds = numbrio::QuestionKinds::All;
         drill.settings.secondsPerQuestion = 4;
         drill.settings.questionCount = count;
         window.setText(numbrio::Ctl::Edit3, numbrio::intToText(count));

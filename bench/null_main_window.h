@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/main_controls.h"
+#include "engine/main_window_design.h"
 
 namespace numbrio::bench {
 
@@ -23,10 +24,10 @@ class NullMainWindow : public MainControls {
     void setTimerPeriod(int) override {}
     bool showSettingsWindow() override { return false; }
     void openReport(const ReportContent&) override {}
-    int messageBox(const Text&, int, const Text&) override { return ResultOk; }
+    int messageBox(const Text&, int, const Text&) override { return MessageResult::Ok; }
 
   private:
-    std::array<Text, 14> texts_{};
+    std::array<Text, kMainControlCount> texts_{};
 };
 
 }  // namespace numbrio::bench

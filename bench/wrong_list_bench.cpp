@@ -30,7 +30,7 @@ numbrio::DrillSession gradedAllWrong() {
     numbrio::bench::NullMainWindow window;
     numbrio::Drill drill(window);
     numbrio::seedRandom(drill.random, 12345);
-    drill.settings = {0, 1000, numbrio::All, 4, kQuestions};
+    drill.settings = {0, 1000, numbrio::QuestionKinds::All, 4, kQuestions};
     window.setText(Ctl::Edit3, numbrio::intToText(kQuestions));
     numbrio::generateDrill(drill);
     for (int i = 1; i <= kQuestions; ++i) drill.session.userAnswers.replace(i, "-1");

@@ -1,13 +1,15 @@
 #pragma once
 // Captions that are also states: the answer button's caption is the answer
 // mode, the wrong-answer button's caption is whether the list is open.
+#include "engine/main_window_design.h"
 #include "rules/codepage.h"
 
 namespace numbrio {
 
-inline const Text kAnswerCaption = gbk("答题");
+// The designed captions are the states the window starts in.
+inline const Text kAnswerCaption = gbk(design(Ctl::Button6).caption);
 inline const Text kReviseCaption = gbk("修改");
-inline const Text kOpenListCaption = gbk("列出错题");
+inline const Text kOpenListCaption = gbk(design(Ctl::Button5).caption);
 inline const Text kCloseListCaption = gbk("关闭错题");
 
 inline constexpr int kNormalHeight = 240;

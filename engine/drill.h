@@ -10,7 +10,12 @@
 
 namespace numbrio {
 
-enum QuestionKinds : std::int32_t { AddSub = 1, MulDiv = 2, All = 3 };
+// The kinds of question a drill draws from: a DrillSettings value.
+namespace QuestionKinds {
+inline constexpr std::int32_t AddSub = 1;
+inline constexpr std::int32_t MulDiv = 2;
+inline constexpr std::int32_t All = 3;
+}  // namespace QuestionKinds
 
 struct DrillSettings {
     std::int32_t minOperand = 0;

@@ -12,12 +12,12 @@ namespace {
 
 std::int32_t drawOperation(Drill& drill) {
     switch (drill.settings.questionKinds) {
-        case AddSub:
-            return randomBetween(drill.random, Add, Subtract);
-        case MulDiv:
-            return randomBetween(drill.random, Multiply, Divide);
+        case QuestionKinds::AddSub:
+            return randomBetween(drill.random, Operation::Add, Operation::Subtract);
+        case QuestionKinds::MulDiv:
+            return randomBetween(drill.random, Operation::Multiply, Operation::Divide);
         default:
-            return randomBetween(drill.random, Add, Divide);
+            return randomBetween(drill.random, Operation::Add, Operation::Divide);
     }
 }
 
@@ -25,7 +25,8 @@ std::int32_t drawOperation(Drill& drill) {
 // running drill exactly as it was.
 bool countAccepted(Drill& drill) {
     static const Text zeroMessage = gbk("题目数不可为0");
-    static const Text tooManyMessage = gbk("题目数不可超过100000");
+    static const Text tooManyMessage =
+        joinTexts({gbk("题目数不可超过"), intToText(kMaxQuestionCount)});
     const double boxCount = textToReal(drill.main.text(Ctl::Edit3));
     const std::int32_t count = drill.settings.questionCount;
     const Text* refusal = nullptr;
@@ -50,13 +51,13 @@ Question makeQuestion(std::int32_t a, std::int32_t b, std::int32_t operation) {
     const double ra = a;
     const double rb = b;
     switch (operation) {
-        case Add:
+        case Operation::Add:
             return {joinTexts({intToText(a), plus, intToText(b)}), realToText(ra + rb)};
-        case Subtract:
+        case Operation::Subtract:
             if (a >= b)
                 return {joinTexts({intToText(a), minus, intToText(b)}), realToText(ra - rb)};
             return {joinTexts({intToText(b), minus, intToText(a)}), realToText(rb - ra)};
-        case Multiply:
+        case Operation::Multiply:
             return {joinTexts({intToText(a), times, intToText(b)}), realToText(ra * rb)};
         default: {
             const std::int32_t divisor = b == 0 ? 2 : b;

@@ -8,7 +8,12 @@ namespace numbrio {
 // The largest drill the program builds; a larger count is refused.
 inline constexpr std::int32_t kMaxQuestionCount = 100000;
 
-enum Operation : std::int32_t { Add = 1, Subtract = 2, Multiply = 3, Divide = 4 };
+namespace Operation {
+inline constexpr std::int32_t Add = 1;
+inline constexpr std::int32_t Subtract = 2;
+inline constexpr std::int32_t Multiply = 3;
+inline constexpr std::int32_t Divide = 4;
+}  // namespace Operation
 
 struct Question {
     Text question;

@@ -47,7 +47,9 @@ void handIn(Drill& drill) {
             return;
         }
         const std::uint64_t gradingsBefore = drill.gradings;
-        if (showMessage(drill.main, confirmMessage, YesNoQuestion) != ResultYes) return;
+        if (showMessage(drill.main, confirmMessage, MessageButtons::YesNoQuestion) !=
+            MessageResult::Yes)
+            return;
         // The time-out graded the drill while the box was open: a late Yes
         // must not grade and report it a second time.
         if (drill.gradings != gradingsBefore) return;

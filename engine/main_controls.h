@@ -2,9 +2,8 @@
 // The drill engine's view of the main window: its controls by design name,
 // the window's height, the countdown timer, message boxes and the two modal
 // windows. The Qt window implements it; engine tests use an in-memory fake.
-#include <cstdint>
-
-#include "rules/message.h"
+#include "engine/colours.h"
+#include "engine/message_boxes.h"
 #include "rules/text.h"
 
 namespace numbrio {
@@ -29,14 +28,6 @@ enum class Ctl {
     Button5,  // wrong-answer list toggle
     Button6,  // answer / revise
 };
-
-struct Rgb {
-    std::uint8_t r = 0, g = 0, b = 0;
-    friend bool operator==(const Rgb&, const Rgb&) = default;
-};
-
-inline constexpr Rgb kBlack{0, 0, 0};
-inline constexpr Rgb kRed{255, 0, 0};
 
 class MainControls : public MessageBoxes {
   public:

@@ -68,7 +68,7 @@ void submitAnswer(Drill& drill) {
     if (textEquals(caption, kAnswerCaption)) {
         const Text answer = main.text(Ctl::Edit2);
         if (textEquals(answer, {})) {
-            showMessage(main, enterAnswerMessage, OkOnly, Text{});
+            showMessage(main, enterAnswerMessage, MessageButtons::OkOnly, Text{});
             return;
         }
         // Before the first drill there is no slot to store into, so nothing

@@ -5,7 +5,12 @@
 
 namespace numbrio {
 
+// The engine's own key code for Enter and its shift-state bits, whatever the
+// toolkit's codes are.
 inline constexpr std::int32_t kEnterKey = 13;
+inline constexpr std::int32_t kShiftBit = 1;
+inline constexpr std::int32_t kCtrlBit = 2;
+inline constexpr std::int32_t kAltBit = 4;
 
 // "第3题，共10题"
 Text questionNumberCaption(std::int32_t current, std::int32_t count);

@@ -24,12 +24,12 @@ void chooseVerdict(double score, ReportContent& report) {
         report.verdict = good;
     } else if (reaches(score, 80.0)) {
         report.verdict = fair;
-        report.verdictColour = Rgb{0, 0, 255};
+        report.verdictColour = kBlue;
     } else if (reaches(score, 60.0)) {
         report.verdict = pass;
     } else {
         report.verdict = poor;
-        report.verdictColour = Rgb{128, 0, 0};
+        report.verdictColour = kDarkRed;
     }
 }
 

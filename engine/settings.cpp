@@ -27,14 +27,14 @@ bool storeOperandRange(const SettingsForm& form, DrillSettings& settings, Messag
 bool storeQuestionKinds(const SettingsForm& form, DrillSettings& settings, MessageBoxes& boxes) {
     static const Text noKinds = gbk("请选择题目类型");
     if (form.addSub) {
-        settings.questionKinds = form.mulDiv ? All : AddSub;
+        settings.questionKinds = form.mulDiv ? QuestionKinds::All : QuestionKinds::AddSub;
         return true;
     }
     if (form.mulDiv) {
-        settings.questionKinds = MulDiv;
+        settings.questionKinds = QuestionKinds::MulDiv;
         return true;
     }
-    showMessage(boxes, noKinds, OkOnly, Text{});
+    showMessage(boxes, noKinds, MessageButtons::OkOnly, Text{});
     return false;
 }
 
@@ -45,8 +45,10 @@ SettingsForm fillSettings(const DrillSettings& settings) {
     form.minOperand = intToText(settings.minOperand);
     form.maxOperand = intToText(settings.maxOperand);
     form.secondsPerQuestion = intToText(settings.secondsPerQuestion);
-    form.addSub = settings.questionKinds == AddSub || settings.questionKinds == All;
-    form.mulDiv = settings.questionKinds == MulDiv || settings.questionKinds == All;
+    form.addSub = settings.questionKinds == QuestionKinds::AddSub ||
+                  settings.questionKinds == QuestionKinds::All;
+    form.mulDiv = settings.questionKinds == QuestionKinds::MulDiv ||
+                  settings.questionKinds == QuestionKinds::All;
     form.questionCount = "10";
     return form;
 }

@@ -19,7 +19,7 @@ void startUp(Drill& drill) {
     drill.session.currentIndex = 1;
     drill.settings.minOperand = 0;
     drill.settings.maxOperand = 10;
-    drill.settings.questionKinds = AddSub;
+    drill.settings.questionKinds = QuestionKinds::AddSub;
     drill.settings.secondsPerQuestion = 4;
     drill.main.showSettingsWindow();
     showQuestionCount(drill);

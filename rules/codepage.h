@@ -1,6 +1,7 @@
 #pragma once
-// Conversion between the program's GBK texts and UTF-8, the only place where
-// the code page is crossed. Both directions accept any bytes and never fail.
+// Conversion between the program's GBK texts and UTF-8. Both directions accept
+// any bytes and never fail. The number reader (rules/numbers.cpp) also knows
+// GBK: the bytes of the full-width forms it reads as ASCII.
 #include <string>
 #include <string_view>
 

@@ -1,40 +1,22 @@
 #pragma once
-// Modal message boxes: the button codes and result codes the program uses,
-// and the title rule. The platform that shows the box is passed in.
-#include <optional>
-#include <string_view>
-
-#include "rules/text.h"
+// The button codes and result codes of the program's message boxes.
 
 namespace numbrio {
 
-enum MessageButtons : int {
-    OkOnly = 0,
-    YesNoQuestion = 36,  // Yes and No buttons (4) with the question icon (32)
-};
+// Codes, not enums: they are the ints a message box takes and returns.
+namespace MessageButtons {
+inline constexpr int OkOnly = 0;
+inline constexpr int YesNoQuestion = 36;  // Yes and No buttons (4) with the question icon (32)
+}  // namespace MessageButtons
 
-enum MessageResult : int {
-    ResultOk = 0,
-    ResultCancel = 1,
-    ResultAbort = 2,
-    ResultRetry = 3,
-    ResultIgnore = 4,
-    ResultYes = 5,
-    ResultNo = 6,
-};
-
-// Whatever shows a message box: waits until it is closed and says which
-// button closed it. The message's CR LF starts a new line.
-class MessageBoxes {
-  public:
-    virtual int messageBox(const Text& message, int buttons, const Text& title) = 0;
-
-  protected:
-    ~MessageBoxes() = default;
-};
-
-// The title is "信息：" when none is given; a given empty title stays empty.
-int showMessage(MessageBoxes& boxes, const Text& message, int buttons = OkOnly,
-                const std::optional<Text>& title = std::nullopt);
+namespace MessageResult {
+inline constexpr int Ok = 0;
+inline constexpr int Cancel = 1;
+inline constexpr int Abort = 2;
+inline constexpr int Retry = 3;
+inline constexpr int Ignore = 4;
+inline constexpr int Yes = 5;
+inline constexpr int No = 6;
+}  // namespace MessageResult
 
 }  // namespace numbrio

@@ -7,7 +7,6 @@
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QFontMetricsF>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -19,10 +18,14 @@
 #include "engine/captions.h"
 #include "engine/generation.h"
 #include "engine/grading.h"
+#include "engine/main_window_design.h"
 #include "engine/navigation.h"
 #include "engine/review.h"
 #include "engine/startup.h"
+#include "ui/colours.h"
+#include "ui/design_builder.h"
 #include "ui/fonts.h"
+#include "ui/key_codes.h"
 #include "ui/number_edit.h"
 #include "ui/report_window.h"
 #include "ui/settings_window.h"
@@ -39,7 +42,7 @@ namespace {
 // is dismissed still go to the answer box, and Space does not click "出题".
 class GenerateButton : public QPushButton {
   public:
-    explicit GenerateButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {
+    explicit GenerateButton(QWidget* parent) : QPushButton(parent) {
         // The toolkit would focus the button on a press of any mouse button.
         setFocusPolicy(Qt::TabFocus);
     }
@@ -111,39 +114,11 @@ void makeQuiet(QLabel* label) {
     }
 }
 
-QLabel* makeLabel(QWidget* parent, const char* name, QRect place, const char* text) {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
-    label->setObjectName(QString::fromUtf8(name));
-    label->setGeometry(place);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->setFont(designFont("宋体", 14));
-    paintBlack(label);
-    return label;
-}
-
-QPushButton* makeButton(QPushButton* button, const char* name, QRect place) {
-    button->setObjectName(QString::fromUtf8(name));
-    button->setGeometry(place);
-    button->setAutoDefault(false);
-    return button;
-}
-
-NumberEdit* makeEdit(QWidget* parent, NumberEdit::Input input, const char* name, QRect place,
-                     const char* text, const char* accessibleName) {
-    auto* edit = new NumberEdit(input, parent);
-    edit->setObjectName(QString::fromUtf8(name));
-    edit->setGeometry(place);
-    edit->setText(QString::fromUtf8(text));
-    edit->setAccessibleName(QString::fromUtf8(accessibleName));
-    paintBlackOnWhite(edit);
-    return edit;
-}
-
 // The widest question number, "第100000题，共100000题", is a pixel wider than
 // its label in the mapped 宋体: it is drawn a size smaller rather than cut.
 void fitQuestionNumber(QLabel& label) {
-    QFont font = designFont("宋体", 14);
+    const DesignFont& designed = design(Ctl::Label1).font;
+    QFont font = designFont(designed.family, designed.points, designed.bold);
     const qreal room = label.contentsRect().width();
     while (QFontMetricsF(font).horizontalAdvance(label.text()) > room && font.pixelSize() > 1) {
         font.setPixelSize(font.pixelSize() - 1);
@@ -162,70 +137,29 @@ MainWindow::MainWindow() {
     wireEvents();
 }
 
-MainWindow::~MainWindow() {
-    // The drill goes with the members, the controls only later with the
-    // base class, and a window destroyed while shown hides on the way: the
-    // focused count box then tidies its text and reports the change. Cut the
-    // controls off from the window before the drill goes.
-    for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
-    control(Ctl::Edit2)->removeEventFilter(this);
-}
-
 void MainWindow::buildControls() {
-    auto put = [this](Ctl control, QWidget* widget) { controls_[index(control)] = widget; };
-
-    put(Ctl::Label1, makeLabel(this, "标签1", {16, 8, 216, 24}, "第1题"));
-    put(Ctl::Label3, makeLabel(this, "标签3", {256, 6, 64, 24}, "出题数"));
-    NumberEdit* countBox =
-        makeEdit(this, NumberEdit::Input::Integer, "编辑框3", {328, 6, 40, 24}, "10", "出题数");
-    put(Ctl::Edit3, countBox);
-    auto* generate = new GenerateButton(QStringLiteral("出题"), this);
-    generate->onMenu = [this](QPoint at) { showSettingsMenu(at); };
-    put(Ctl::Button4, makeButton(generate, "按钮4", {382, 2, 56, 32}));
-
-    QLabel* question = makeLabel(this, "标签4", {32, 40, 376, 40}, "题目");
-    question->setFont(designFont("Arial", 26, true));
-    question->setAlignment(Qt::AlignCenter);
-    question->setAutoFillBackground(true);
-    QPalette white = question->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    question->setPalette(white);
-    put(Ctl::Label4, question);
-
-    put(Ctl::Label2, makeLabel(this, "标签2", {98, 97, 48, 24}, "答案："));
-    NumberEdit* answerBox =
-        makeEdit(this, NumberEdit::Input::IntegerText, "编辑框2", {162, 89, 104, 40}, "", "答案");
-    answerBox->setFont(designFont("Arial", 14));
-    put(Ctl::Edit2, answerBox);
-    put(Ctl::Button6,
-        makeButton(new QPushButton(QStringLiteral("答题"), this), "按钮6", {306, 89, 56, 40}));
-    QLabel* countdown = makeLabel(this, "标签5", {9, 134, 223, 24}, "剩余时间:00秒");
-    makeQuiet(countdown);
-    put(Ctl::Label5, countdown);
-    put(Ctl::Button1,
-        makeButton(new QPushButton(QStringLiteral("上一题"), this), "按钮1", {16, 168, 80, 32}));
-    put(Ctl::Button2,
-        makeButton(new QPushButton(QStringLiteral("下一题"), this), "按钮2", {120, 168, 80, 32}));
-    put(Ctl::Button3,
-        makeButton(new QPushButton(QStringLiteral("交卷"), this), "按钮3", {272, 168, 72, 32}));
-    put(Ctl::Button5,
-        makeButton(new QPushButton(QStringLiteral("列出错题"), this), "按钮5", {368, 168, 56, 32}));
-
-    auto* group = new QGroupBox(QStringLiteral("错误题目"), this);
-    group->setObjectName(QStringLiteral("分组框1"));
-    group->setGeometry(16, 216, 408, 184);
-    group->setAlignment(Qt::AlignLeft);
-    paintBlack(group);
-    auto* list = new QPlainTextEdit(group);
-    list->setObjectName(QStringLiteral("编辑框1"));
-    list->setGeometry(8, 16, 392, 160);
+    QWidget* group = buildControl(kWrongListGroup, this);
+    for (std::size_t i = 0; i < kMainControlCount; ++i) {
+        const auto control = static_cast<Ctl>(i);
+        const ControlDesign& designed = design(control);
+        if (control == Ctl::Button4) {
+            auto* generate = new GenerateButton(this);
+            generate->onMenu = [this](QPoint at) { showSettingsMenu(at); };
+            applyDesign(*generate, designed);
+            controls_[i] = generate;
+        } else {
+            controls_[i] = buildControl(designed, control == Ctl::Edit1 ? group : this);
+        }
+    }
+    makeQuiet(static_cast<QLabel*>(control(Ctl::Label5)));
+    auto* list = static_cast<QPlainTextEdit*>(control(Ctl::Edit1));
     list->setReadOnly(true);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     list->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    list->setAccessibleName(QStringLiteral("错误题目"));
     list->setFocusPolicy(Qt::NoFocus);  // out of sight until the list opens
-    paintBlackOnWhite(list);
-    put(Ctl::Edit1, list);
+    auto* answerBox = static_cast<NumberEdit*>(control(Ctl::Edit2));
+    auto* countBox = control(Ctl::Edit3);
+    auto* generate = control(Ctl::Button4);
 
     // A pupil answers first: Tab runs from the answer box through the drill's
     // buttons to the count box and the generate button.
@@ -242,16 +176,16 @@ void MainWindow::buildControls() {
     menu_->setObjectName(QStringLiteral("菜单"));
     QAction* settings = menu_->addAction(QStringLiteral("设置"));
     settings->setObjectName(QStringLiteral("设置"));
-    connect(settings, &QAction::triggered, this, [this] { numbrio::openSettings(drill_); });
+    connect(settings, &QAction::triggered, &wiring_, [this] { run(numbrio::openSettings); });
 
-    voice_ =
-        new SpokenDrill(*this, *static_cast<QLabel*>(control(Ctl::Label1)), *question, *answerBox);
+    voice_ = new SpokenDrill(*this, *static_cast<QLabel*>(control(Ctl::Label1)),
+                             *static_cast<QLabel*>(control(Ctl::Label4)), *answerBox);
 }
 
 void MainWindow::wireEvents() {
     auto click = [this](Ctl control, void (*operation)(Drill&)) {
-        connect(static_cast<QPushButton*>(this->control(control)), &QPushButton::clicked, this,
-                [this, operation] { operation(drill_); });
+        connect(static_cast<QPushButton*>(this->control(control)), &QPushButton::clicked, &wiring_,
+                [this, operation] { run(operation); });
     };
     click(Ctl::Button4, generateDrill);
     click(Ctl::Button1, goPrevious);
@@ -259,25 +193,22 @@ void MainWindow::wireEvents() {
     click(Ctl::Button6, submitAnswer);
     click(Ctl::Button3, handIn);
     click(Ctl::Button5, toggleWrongList);
-    connect(static_cast<NumberEdit*>(control(Ctl::Edit3)), &NumberEdit::changed, this,
-            [this] { updateQuestionCount(drill_); });
-    control(Ctl::Edit2)->installEventFilter(this);
-    connect(&timer_, &QTimer::timeout, this, [this] { countdownTick(drill_); });
+    connect(static_cast<NumberEdit*>(control(Ctl::Edit3)), &NumberEdit::changed, &wiring_,
+            [this] { run(updateQuestionCount); });
+    control(Ctl::Edit2)->installEventFilter(&wiring_);
+    connect(&timer_, &QTimer::timeout, &wiring_, [this] { run(countdownTick); });
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::Wiring::eventFilter(QObject* watched, QEvent* event) {
     // Keys that an input method's composition takes are not the pupil's.
-    if (watched == control(Ctl::Edit2) && event->type() == QEvent::KeyPress &&
-        !static_cast<NumberEdit*>(watched)->composing()) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (event->type() == QEvent::KeyPress && !static_cast<NumberEdit*>(watched)->composing()) {
         // The key goes on to the answer box afterwards, as usual.
-        answerBoxKeyDown(drill_, enter ? kEnterKey : key->key(),
-                         static_cast<std::int32_t>(key->modifiers()));
+        const EngineKey key = engineKey(*static_cast<QKeyEvent*>(event));
+        window_.run([key](Drill& drill) { answerBoxKeyDown(drill, key.code, key.shift); });
     }
-    return QWidget::eventFilter(watched, event);
+    return false;
 }
 
 // Shown after start-up's windows and boxes have gone, the window takes the
@@ -329,7 +260,7 @@ void MainWindow::setVisible(Ctl which, bool visible) { control(which)->setVisibl
 void MainWindow::setTextColor(Ctl which, Rgb colour) {
     QWidget* widget = control(which);
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, QColor(colour.r, colour.g, colour.b));
+    palette.setColor(QPalette::WindowText, toQColor(colour));
     widget->setPalette(palette);
 }
 

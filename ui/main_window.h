@@ -2,8 +2,10 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <cstdint>
 
 #include "engine/drill.h"
+#include "engine/main_window_design.h"
 #include "ui/message_box.h"
 
 class QMenu;
@@ -21,7 +23,6 @@ class MainWindow : public QWidget, public MainControls {
 
   public:
     MainWindow();
-    ~MainWindow() override;
 
     Drill& drill() { return drill_; }
     QWidget* control(Ctl control) const;
@@ -52,21 +53,46 @@ class MainWindow : public QWidget, public MainControls {
     // Outer width, frame included; only the height ever changes.
     static constexpr int kDesignWidth = 448;
 
+    // Engine operations started by the controls of every main window so far:
+    // none may start while a window is destroyed, its drill being gone.
+    static inline std::uint64_t operationsStarted = 0;
+
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
     void buildControls();
     void wireEvents();
+    // Every control event enters the engine here.
+    template <class Operation>
+    void run(Operation operation) {
+        ++operationsStarted;
+        operation(drill_);
+    }
+
+    // The context of every connection from a control to the drill, and the
+    // answer box's key filter. Declared last, it goes first: a control that
+    // reports a change while the window's base class deletes it (the focused
+    // count box tidies its text as the window hides) reaches nothing.
+    class Wiring : public QObject {
+      public:
+        explicit Wiring(MainWindow& window) : window_(window) {}
+
+      protected:
+        bool eventFilter(QObject* watched, QEvent* event) override;
+
+      private:
+        MainWindow& window_;
+    };
 
     Drill drill_{*this};
     QtMessageBoxes boxes_{this};
-    std::array<QWidget*, 14> controls_{};
+    std::array<QWidget*, kMainControlCount> controls_{};
     QTimer timer_;
     QMenu* menu_ = nullptr;
     SpokenDrill* voice_ = nullptr;  // what a screen reader hears of the drill
+    Wiring wiring_{*this};
 };
 
 }  // namespace numbrio

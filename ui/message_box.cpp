@@ -40,7 +40,7 @@ int QtMessageBoxes::messageBox(const Text& message, int buttons, const Text& tit
     const QString caption = toQString(title);
     box.setWindowTitle(caption.isEmpty() ? QStringLiteral(" ") : caption);
     QPushButton* yes = nullptr;
-    if (buttons == YesNoQuestion) {
+    if (buttons == MessageButtons::YesNoQuestion) {
         box.setIcon(QMessageBox::Question);
         yes = box.addButton(QStringLiteral("是"), QMessageBox::YesRole);
         QPushButton* no = box.addButton(QStringLiteral("否"), QMessageBox::NoRole);
@@ -58,9 +58,9 @@ int QtMessageBoxes::messageBox(const Text& message, int buttons, const Text& tit
                     layout->columnCount());
     box.exec();
     returnKeyboard(owner_);
-    if (buttons != YesNoQuestion) return ResultOk;
+    if (buttons != MessageButtons::YesNoQuestion) return MessageResult::Ok;
     // Closing the question any other way than by Yes is a refusal.
-    return box.clickedButton() == yes ? ResultYes : ResultNo;
+    return box.clickedButton() == yes ? MessageResult::Yes : MessageResult::No;
 }
 
 }  // namespace numbrio

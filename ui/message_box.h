@@ -1,5 +1,5 @@
 #pragma once
-#include "rules/message.h"
+#include "engine/message_boxes.h"
 
 class QWidget;
 

@@ -25,7 +25,6 @@ void NumberEdit::writeText(const QString& text) {
 bool NumberEdit::typedTextAccepted(const QString& typed) const { return typedPart(typed) == typed; }
 
 QString NumberEdit::typedPart(const QString& typed) const {
-    if (input_ == Input::Free) return typed;
     QString kept;
     for (const char32_t c : typed.toUcs4()) {
         if (typedCharacterAccepted(c)) kept += QString::fromUcs4(&c, 1);
@@ -95,7 +94,7 @@ void NumberEdit::focusOutEvent(QFocusEvent* event) {
     }
     const int selectionStart = hasSelectedText() ? this->selectionStart() : cursorPosition();
     QLineEdit::focusOutEvent(event);
-    if (input_ != Input::Integer) return;
+    if (input_ != Input::TidiedInteger) return;
     const QString tidy = toQString(normalisedCountText(toText(text())));
     if (tidy == text()) return;
     writeText(tidy);

@@ -5,14 +5,17 @@ namespace numbrio {
 
 // A single-line edit box that reports exactly one change for every write by
 // the program (also when the text stays the same) and for every edit by the
-// pupil. It can reject typed characters that cannot belong to an integer,
-// whether they come as keys or as an input method's commits, and tidy its
-// text as an integer when it loses the focus.
+// pupil. It rejects typed characters that cannot belong to an integer,
+// whether they come as keys or as an input method's commits, and can tidy
+// its text as an integer when it loses the focus.
 class NumberEdit : public QLineEdit {
     Q_OBJECT
 
   public:
-    enum class Input { Free, IntegerText, Integer };
+    // Both take only characters that can belong to an integer; a tidied
+    // integer is also rewritten as one when the box loses the focus ("007"
+    // becomes "7"), while integer characters stay as typed.
+    enum class Input { IntegerCharacters, TidiedInteger };
 
     explicit NumberEdit(Input input, QWidget* parent = nullptr);
 

@@ -6,20 +6,14 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "ui/fonts.h"
+#include "ui/colours.h"
+#include "ui/design_builder.h"
+#include "ui/report_window_design.h"
 #include "ui/text_bridge.h"
 #include "ui/window_frame.h"
 
 namespace numbrio {
 namespace {
-
-// The frame's text: each blank is a run of spaces that a number label covers.
-constexpr const char* kSentenceFrame =
-    "一共       道题，做了     道。\n"
-    "你做对     道，错了     道！\n"
-    "用时      秒，平均每题     秒。\n"
-    "\n"
-    "最后得分是         分";
 
 // The sentence frame lays its text out on a character grid: a Chinese
 // character is one em wide, any other character half an em, every line one
@@ -85,21 +79,11 @@ class SentenceFrame : public QLabel {
     static qreal cellWidth(QChar c, qreal em) { return c.unicode() < 0x80 ? em / 2 : em; }
 };
 
-QLabel* makeFigure(QWidget* parent, const char* name, QRect place, const QFont& font,
-                   QColor colour) {
-    auto* label = new QLabel(QStringLiteral("100"), parent);
-    label->setObjectName(QString::fromUtf8(name));
-    label->setGeometry(place);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignCenter);
-    label->setFont(font);
-    // Transparent: what lies under a figure is only its blank, and the
-    // rectangles reach a little into the neighbouring characters, which an
-    // opaque background would cut off.
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    return label;
+// Figures are transparent: what lies under a figure is only its blank, and
+// the rectangles reach a little into the neighbouring characters, which an
+// opaque background would cut off.
+QLabel* makeFigure(QWidget* parent, const ControlDesign& design) {
+    return static_cast<QLabel*>(buildControl(design, parent));
 }
 
 // A figure is centred in its label, and the label reaches a little past its
@@ -130,32 +114,19 @@ ReportWindow::ReportWindow(const ReportContent& content, QWidget* parent) : QDia
     setModal(true);
     makeFixedWindow(*this, 380, 250);
 
-    auto* frame = new SentenceFrame(QString::fromUtf8(kSentenceFrame), this);
-    frame->setObjectName(QStringLiteral("标签1"));
-    frame->setGeometry(8, 13, 360, 120);
-    frame->setTextFormat(Qt::PlainText);
-    frame->setFont(designFont("宋体", 16, true));
-    paintBlack(frame);
-    frame->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    frame->setWordWrap(true);
+    namespace design = report_design;
+    auto* frame = new SentenceFrame(this);
+    applyDesign(*frame, design::kFrame);
+    QLabel* questions = makeFigure(this, design::kQuestions);
+    QLabel* answered = makeFigure(this, design::kAnswered);
+    QLabel* right = makeFigure(this, design::kRight);
+    QLabel* wrong = makeFigure(this, design::kWrong);
+    QLabel* seconds = makeFigure(this, design::kSeconds);
+    QLabel* average = makeFigure(this, design::kAverage);
+    QLabel* score = makeFigure(this, design::kScore);
+    QLabel* verdict = makeFigure(this, design::kVerdict);
 
-    const QFont arial = designFont("Arial", 16);
-    const QColor blue(0, 0, 255), green(0, 128, 0), red(255, 0, 0), lightBlue(0, 136, 255);
-    QLabel* questions = makeFigure(this, "标签2", {74, 10, 70, 24}, arial, blue);
-    QLabel* answered = makeFigure(this, "标签9", {258, 10, 56, 24}, arial, blue);
-    QLabel* right = makeFigure(this, "标签3", {102, 34, 56, 20}, arial, green);
-    QLabel* wrong = makeFigure(this, "标签4", {248, 37, 56, 16}, arial, red);
-    QLabel* seconds = makeFigure(this, "标签5", {56, 59, 56, 16}, arial, lightBlue);
-    QLabel* average = makeFigure(this, "标签8", {260, 58, 56, 16}, arial, lightBlue);
-    QLabel* score =
-        makeFigure(this, "标签6", {184, 86, 104, 40}, designFont("Arial Black", 26, true), red);
-    QLabel* verdict = makeFigure(this, "标签7", {8, 136, 360, 32}, designFont("黑体", 16), red);
-    verdict->setText(QStringLiteral("表现"));
-
-    auto* ok = new QPushButton(QStringLiteral("确定"), this);
-    ok->setObjectName(QStringLiteral("按钮1"));
-    ok->setGeometry(144, 177, 80, 32);
-    ok->setAutoDefault(false);
+    auto* ok = static_cast<QPushButton*>(buildControl(design::kOk, this));
     ok->setDefault(false);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     ok->setFocus();
@@ -163,8 +134,7 @@ ReportWindow::ReportWindow(const ReportContent& content, QWidget* parent) : QDia
     verdict->setText(toQString(content.verdict));
     if (content.verdictColour) {
         QPalette palette = verdict->palette();
-        const Rgb c = *content.verdictColour;
-        palette.setColor(QPalette::WindowText, QColor(c.r, c.g, c.b));
+        palette.setColor(QPalette::WindowText, toQColor(*content.verdictColour));
         verdict->setPalette(palette);
     }
     if (content.nothingDone) {

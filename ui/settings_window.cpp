@@ -7,20 +7,23 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "ui/design_builder.h"
 #include "ui/number_edit.h"
+#include "ui/settings_window_design.h"
 #include "ui/text_bridge.h"
 #include "ui/window_frame.h"
 
 namespace numbrio {
 namespace {
 
-QLabel* makeLabel(QWidget* parent, const char* name, QRect place, const char* text) {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
-    label->setObjectName(QString::fromUtf8(name));
-    label->setGeometry(place);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    paintBlack(label);
-    return label;
+template <class Control>
+Control* build(const ControlDesign& design, QWidget* parent) {
+    return static_cast<Control*>(buildControl(design, parent));
+}
+
+// A box is never lower than its font needs.
+void keepTallEnough(QWidget& box, int needed) {
+    box.resize(box.width(), std::max(box.height(), needed));
 }
 
 // The seconds box with its list open is 160 pixels high, as designed; the
@@ -36,15 +39,10 @@ class SecondsBox : public QComboBox {
     }
 };
 
-// A single-line box is never lower than one line of its font plus its edges.
-NumberEdit* makeEdit(QWidget* parent, const char* name, QRect place, const char* accessibleName,
-                     QLabel* caption) {
-    auto* edit = new NumberEdit(NumberEdit::Input::IntegerText, parent);
-    edit->setObjectName(QString::fromUtf8(name));
-    place.setHeight(std::max(place.height(), edit->minimumSizeHint().height()));
-    edit->setGeometry(place);
-    edit->setAccessibleName(QString::fromUtf8(accessibleName));
-    paintBlackOnWhite(edit);
+// A single-line box, with its caption naming it.
+NumberEdit* makeCaptionedEdit(const ControlDesign& design, QLabel* caption, QWidget* parent) {
+    auto* edit = build<NumberEdit>(design, parent);
+    keepTallEnough(*edit, edit->minimumSizeHint().height());
     caption->setBuddy(edit);
     return edit;
 }
@@ -58,13 +56,13 @@ SettingsWindow::SettingsWindow(DrillSettings& settings, MessageBoxes& boxes, QWi
     setModal(true);
     makeFixedWindow(*this, 147, 233);
 
-    QLabel* minimumCaption = makeLabel(this, "标签2", {8, 12, 48, 24}, "最小数");
-    minimum_ = makeEdit(this, "编辑框1", {56, 16, 56, 16}, "最小数", minimumCaption);
-    QLabel* maximumCaption = makeLabel(this, "标签1", {8, 40, 40, 24}, "最大数");
-    maximum_ = makeEdit(this, "编辑框2", {56, 44, 56, 16}, "最大数", maximumCaption);
+    namespace design = settings_design;
+    minimum_ =
+        makeCaptionedEdit(design::kMinimum, build<QLabel>(design::kMinimumCaption, this), this);
+    maximum_ =
+        makeCaptionedEdit(design::kMaximum, build<QLabel>(design::kMaximumCaption, this), this);
 
     seconds_ = new SecondsBox(this);
-    seconds_->setObjectName(QStringLiteral("组合框1"));
     seconds_->setEditable(true);
     seconds_->setInsertPolicy(QComboBox::NoInsert);
     // Without this the field would complete a typed "2" to "20", and OK
@@ -73,32 +71,21 @@ SettingsWindow::SettingsWindow(DrillSettings& settings, MessageBoxes& boxes, QWi
     for (const char* choice : kSecondsChoices) seconds_->addItem(QString::fromLatin1(choice));
     seconds_->setCurrentIndex(0);
     seconds_->setEditText({});
-    seconds_->setGeometry(8, 72, 48, seconds_->sizeHint().height());
     seconds_->setMaxVisibleItems(10);
-    paintBlackOnWhite(seconds_);
-    seconds_->setAccessibleName(QStringLiteral("秒做1道题"));
+    applyDesign(*seconds_, design::kSeconds);
+    keepTallEnough(*seconds_, seconds_->sizeHint().height());
     // An editable combo box reads out its text as its name; the edit field
     // inside it is what a screen reader lands on, so it carries the caption.
-    seconds_->lineEdit()->setAccessibleName(QStringLiteral("秒做1道题"));
-    QLabel* secondsCaption = makeLabel(this, "标签3", {64, 72, 64, 24}, "秒做1道题");
-    secondsCaption->setBuddy(seconds_);
+    seconds_->lineEdit()->setAccessibleName(seconds_->accessibleName());
+    build<QLabel>(design::kSecondsCaption, this)->setBuddy(seconds_);
 
-    addSub_ = new QCheckBox(QStringLiteral("加减"), this);
-    addSub_->setObjectName(QStringLiteral("选择框1"));
-    addSub_->setGeometry(16, 101, 56, 24);
-    mulDiv_ = new QCheckBox(QStringLiteral("乘除"), this);
-    mulDiv_->setObjectName(QStringLiteral("选择框2"));
-    mulDiv_->setGeometry(80, 101, 56, 24);
+    addSub_ = build<QCheckBox>(design::kAddSub, this);
+    mulDiv_ = build<QCheckBox>(design::kMulDiv, this);
+    count_ = makeCaptionedEdit(design::kCount, build<QLabel>(design::kCountCaption, this), this);
 
-    QLabel* countCaption = makeLabel(this, "标签4", {10, 133, 40, 24}, "题目数：");
-    count_ = makeEdit(this, "编辑框3", {72, 136, 40, 20}, "题目数", countCaption);
-
-    auto* ok = new QPushButton(QStringLiteral("确定"), this);
-    ok->setObjectName(QStringLiteral("按钮1"));
-    ok->setGeometry(42, 168, 56, 32);
-    ok->setAutoDefault(false);
+    auto* ok = build<QPushButton>(design::kOk, this);
     ok->setDefault(false);
-    connect(ok, &QPushButton::clicked, this, &SettingsWindow::applySettings);
+    connect(ok, &QPushButton::clicked, this, &SettingsWindow::okClicked);
 
     const SettingsForm filled = fillSettings(settings_);
     minimum_->writeText(toQString(filled.minOperand));
@@ -122,8 +109,8 @@ SettingsForm SettingsWindow::form() const {
     return form;
 }
 
-void SettingsWindow::applySettings() {
-    switch (numbrio::applySettings(form(), settings_, boxes_)) {
+void SettingsWindow::okClicked() {
+    switch (applySettings(form(), settings_, boxes_)) {
         case SettingsOutcome::Stored:
             accept();
             break;

@@ -22,7 +22,8 @@ class SettingsWindow : public QDialog {
     SettingsForm form() const;
 
   private:
-    void applySettings();
+    // The OK button: stores the settings when they pass their checks.
+    void okClicked();
 
     DrillSettings& settings_;
     MessageBoxes& boxes_;

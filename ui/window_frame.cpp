@@ -76,20 +76,6 @@ const QPalette& designPalette() {
     return palette;
 }
 
-void paintBlack(QWidget* control) {
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    palette.setColor(QPalette::Text, Qt::black);  // what a group box draws its title in
-    control->setPalette(palette);
-}
-
-void paintBlackOnWhite(QWidget* control) {
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::Text, Qt::black);
-    palette.setColor(QPalette::Base, Qt::white);
-    control->setPalette(palette);
-}
-
 void returnKeyboard(QWidget* home) {
     // A modal window still open under the closed one gets the keyboard back
     // from the toolkit itself.

@@ -26,11 +26,6 @@ void stayAbove(QWidget& window, const QWidget* opener);
 // colour; a dark desktop theme would leave that black text on a dark ground.
 const QPalette& designPalette();
 
-// A control's own designed colours: black text (a label, a group box's
-// title), or black text on white (an edit box, a combo box's field).
-void paintBlack(QWidget* control);
-void paintBlackOnWhite(QWidget* control);
-
 // Without a window manager nothing gives the main window the keyboard back
 // when a modal window or message box closes: X hands the keys to whatever
 // window lies under the pointer. Call after one closes: unless another modal

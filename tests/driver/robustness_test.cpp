@@ -21,6 +21,7 @@
 #include "harness.h"
 #include "rules/codepage.h"
 #include "ui/main_window.h"
+#include "ui/number_edit.h"
 #include "ui/text_bridge.h"
 
 namespace numbrio::driver {
@@ -46,7 +47,7 @@ QString labelText(const QWidget* window, const char* name) {
 class Robustness : public ::testing::Test {
   protected:
     Robustness() {
-        d.settings = {0, 10, AddSub, 4, 0};
+        d.settings = {0, 10, QuestionKinds::AddSub, 4, 0};
         w.show();
         activate(&w);
     }
@@ -317,10 +318,16 @@ TEST_F(Robustness, DestroyingAShownWindowWithTheCountBoxFocused) {
     auto fresh = std::make_unique<MainWindow>();
     fresh->show();
     activate(fresh.get());
-    auto* box = fresh->findChild<QWidget*>(QStringLiteral("编辑框3"));
+    auto* box = fresh->findChild<NumberEdit*>(QStringLiteral("编辑框3"));
     retype(box, QStringLiteral("007"));
     ASSERT_TRUE(box->hasFocus());
+    int changesOnTheWayOut = 0;
+    QObject::connect(box, &NumberEdit::changed, [&] { ++changesOnTheWayOut; });
+    const std::uint64_t started = MainWindow::operationsStarted;
     fresh.reset();
+    ASSERT_GE(changesOnTheWayOut, 1) << "the count box no longer tidies on the way out";
+    EXPECT_EQ(MainWindow::operationsStarted, started)
+        << "an engine operation ran while the window was destroyed";
 }
 
 // --- A time allowance at the bottom of the integer range -----------------------

@@ -90,7 +90,7 @@ class DrillFixture : public ::testing::Test {
     // A drill generated from a fixed seed; with seed 2 and the default range
     // 0..10 of additions and subtractions its first three questions are
     // 1+0=1, 8+4=12 and 9-4=5.
-    void generate(int count, std::int32_t seed = 2, std::int32_t kinds = AddSub,
+    void generate(int count, std::int32_t seed = 2, std::int32_t kinds = QuestionKinds::AddSub,
                   std::int32_t seconds = 4, std::int32_t minOperand = 0,
                   std::int32_t maxOperand = 10) {
         drill.settings.minOperand = minOperand;

@@ -1,6 +1,7 @@
 #include "tests/engine/fake_main_window.h"
 
 #include "engine/generation.h"
+#include "engine/main_window_design.h"
 #include "rules/codepage.h"
 
 namespace numbrio::testing {
@@ -40,28 +41,13 @@ const char* ctlName(Ctl control) {
 }
 
 FakeMainWindow::FakeMainWindow() {
-    const std::pair<Ctl, const char*> design[] = {
-        {Ctl::Label1, "第1题"},
-        {Ctl::Label2, "答案："},
-        {Ctl::Label3, "出题数"},
-        {Ctl::Label4, "题目"},
-        {Ctl::Label5, "剩余时间:00秒"},
-        {Ctl::Edit1, ""},
-        {Ctl::Edit2, ""},
-        {Ctl::Edit3, "10"},
-        {Ctl::Button1, "上一题"},
-        {Ctl::Button2, "下一题"},
-        {Ctl::Button3, "交卷"},
-        {Ctl::Button4, "出题"},
-        {Ctl::Button5, "列出错题"},
-        {Ctl::Button6, "答题"},
-    };
-    for (const auto& [control, caption] : design) {
-        texts[control] = gbk(caption);
+    for (std::size_t i = 0; i < kMainControlCount; ++i) {
+        const auto control = static_cast<Ctl>(i);
+        texts[control] = gbk(design(control).caption);
         enabled[control] = true;
         visible[control] = true;
     }
-    colours[Ctl::Label5] = kBlack;
+    colours[Ctl::Label5] = *design(Ctl::Label5).textColour;
 }
 
 Text FakeMainWindow::text(Ctl control) const { return texts.at(control); }
@@ -123,7 +109,7 @@ int FakeMainWindow::messageBox(const Text& message, int buttons, const Text& tit
     messages.push_back(shown);
     log.push_back("message " + shown.text);
     if (onMessage) return onMessage(shown);
-    return buttons == YesNoQuestion ? ResultYes : ResultOk;
+    return buttons == MessageButtons::YesNoQuestion ? MessageResult::Yes : MessageResult::Ok;
 }
 
 std::string FakeMainWindow::utf8(Ctl control) const { return gbkToUtf8(texts.at(control)); }

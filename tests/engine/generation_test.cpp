@@ -40,26 +40,30 @@ TEST_P(MakeQuestionTest, FormsQuestionAndAnswer) {
 // Results are reals: sums and products past the 32-bit range are written
 // whole, or in the exponent form from 10^13 on, in a dividend as well.
 const QuestionCase kQuestions[] = {
-    {"Add", 7, 5, Add, "7+5", "12"},
-    {"Subtract", 7, 5, Subtract, "7-5", "2"},
-    {"SubtractPutsLargerFirst", 3, 9, Subtract, "9-3", "6"},
-    {"SubtractEqualOperands", 5, 5, Subtract, "5-5", "0"},
-    {"Multiply", 7, 5, Multiply, "7×5", "35"},
-    {"DivideBuiltFromQuotient", 7, 5, Divide, "35÷5", "7"},
-    {"DivideByZeroBecomesByTwo", 6, 0, Divide, "12÷2", "6"},
-    {"ZeroDividedByTwo", 0, 0, Divide, "0÷2", "0"},
-    {"SumBeyond32Bits", 2000000000, 2000000000, Add, "2000000000+2000000000", "4000000000"},
-    {"ProductBeyond32Bits", 100000, 100000, Multiply, "100000×100000", "10000000000"},
-    {"ProductInExponentForm", 10000000, 10000000, Multiply, "10000000×10000000", "1e+014"},
-    {"DividendInExponentForm", 10000000, 10000000, Divide, "1e+014÷10000000", "10000000"},
+    {"Add", 7, 5, Operation::Add, "7+5", "12"},
+    {"Subtract", 7, 5, Operation::Subtract, "7-5", "2"},
+    {"SubtractPutsLargerFirst", 3, 9, Operation::Subtract, "9-3", "6"},
+    {"SubtractEqualOperands", 5, 5, Operation::Subtract, "5-5", "0"},
+    {"Multiply", 7, 5, Operation::Multiply, "7×5", "35"},
+    {"DivideBuiltFromQuotient", 7, 5, Operation::Divide, "35÷5", "7"},
+    {"DivideByZeroBecomesByTwo", 6, 0, Operation::Divide, "12÷2", "6"},
+    {"ZeroDividedByTwo", 0, 0, Operation::Divide, "0÷2", "0"},
+    {"SumBeyond32Bits", 2000000000, 2000000000, Operation::Add, "2000000000+2000000000",
+     "4000000000"},
+    {"ProductBeyond32Bits", 100000, 100000, Operation::Multiply, "100000×100000", "10000000000"},
+    {"ProductInExponentForm", 10000000, 10000000, Operation::Multiply, "10000000×10000000",
+     "1e+014"},
+    {"DividendInExponentForm", 10000000, 10000000, Operation::Divide, "1e+014÷10000000",
+     "10000000"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Operations, MakeQuestionTest, ::testing::ValuesIn(kQuestions),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MakeQuestion, OperatorsAreSingleCodePageCharacters) {
-    EXPECT_EQ(makeQuestion(7, 5, Multiply).question, std::string("7") + "\xA1\xC1" + "5");
-    EXPECT_EQ(makeQuestion(7, 5, Divide).question, std::string("35") + "\xA1\xC2" + "5");
+    EXPECT_EQ(makeQuestion(7, 5, Operation::Multiply).question,
+              std::string("7") + "\xA1\xC1" + "5");
+    EXPECT_EQ(makeQuestion(7, 5, Operation::Divide).question, std::string("35") + "\xA1\xC2" + "5");
 }
 
 // --- Questions drawn for a drill -------------------------------------------
@@ -86,16 +90,37 @@ TEST_P(DrawTest, DrawsOperandsThenOperationPerQuestion) {
 }
 
 const DrawCase kDraws[] = {
-    {"AddSub", 2, 3, AddSub, 0, 10, {"1+0", "8+4", "9-4"}, {"1", "12", "5"}},
-    {"MulDiv", 1, 4, MulDiv, 0, 10, {"8×9", "1×7", "5×10", "0÷7"}, {"72", "7", "50", "0"}},
-    {"All", 65, 5, All, 0, 10, {"10-8", "1×6", "16÷2", "4+0", "4+2"}, {"2", "6", "8", "4", "6"}},
+    {"AddSub", 2, 3, QuestionKinds::AddSub, 0, 10, {"1+0", "8+4", "9-4"}, {"1", "12", "5"}},
+    {"MulDiv",
+     1,
+     4,
+     QuestionKinds::MulDiv,
+     0,
+     10,
+     {"8×9", "1×7", "5×10", "0÷7"},
+     {"72", "7", "50", "0"}},
+    {"All",
+     65,
+     5,
+     QuestionKinds::All,
+     0,
+     10,
+     {"10-8", "1×6", "16÷2", "4+0", "4+2"},
+     {"2", "6", "8", "4", "6"}},
     // Same draws as the rising range 0..10 with this seed.
-    {"FallingBounds", 7, 3, AddSub, 10, 0, {"9-6", "0+0", "2-1"}, {"3", "0", "1"}},
-    {"NegativeBoundsGiveZero", 99, 3, All, -5, -1, {"0-0", "0÷2", "0÷2"}, {"0", "0", "0"}},
+    {"FallingBounds", 7, 3, QuestionKinds::AddSub, 10, 0, {"9-6", "0+0", "2-1"}, {"3", "0", "1"}},
+    {"NegativeBoundsGiveZero",
+     99,
+     3,
+     QuestionKinds::All,
+     -5,
+     -1,
+     {"0-0", "0÷2", "0÷2"},
+     {"0", "0", "0"}},
     {"EqualBoundsDrawOnlyTheOperation",
      42,
      4,
-     AddSub,
+     QuestionKinds::AddSub,
      5,
      5,
      {"5-5", "5+5", "5-5", "5+5"},
@@ -103,7 +128,7 @@ const DrawCase kDraws[] = {
     {"WideRangeReachesOnly32767",
      1,
      3,
-     MulDiv,
+     QuestionKinds::MulDiv,
      0,
      100000,
      {"41×18467", "26500×19169", "11478×29358"},
@@ -111,7 +136,7 @@ const DrawCase kDraws[] = {
     {"LargeOperands",
      1,
      4,
-     MulDiv,
+     QuestionKinds::MulDiv,
      10000000,
      10000000,
      {"1e+014÷10000000", "1e+014÷10000000", "10000000×10000000", "10000000×10000000"},
@@ -127,7 +152,7 @@ using GenerateDrill = DrillFixture;
 
 TEST_F(GenerateDrill, ShowsQuestionOneAndResetsTheWindow) {
     seedRandom(drill.random, 2);
-    drill.settings = {0, 10, AddSub, 4, 0};
+    drill.settings = {0, 10, QuestionKinds::AddSub, 4, 0};
     fake.type(Ctl::Edit3, "3");
     forget();
 
@@ -168,7 +193,7 @@ TEST_F(GenerateDrill, AllowsCountTimesSecondsPerQuestion) {
     } cases[] = {{10, 4, 40}, {3, 25, 75}, {3, 0, 0}, {3, -4, -12}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.count) + " x " + std::to_string(c.seconds));
-        generate(c.count, 2, AddSub, c.seconds);
+        generate(c.count, 2, QuestionKinds::AddSub, c.seconds);
         EXPECT_EQ(drill.session.remainingSeconds, c.remaining);
     }
 }
@@ -208,7 +233,7 @@ TEST_F(GenerateDrill, MidDrillDiscardsTheOldDrillButKeepsTheWrongLists) {
 // the settings window may have changed behind the box.
 TEST_F(GenerateDrill, BuildsQuestionCountQuestionsWhateverTheBoxShows) {
     seedRandom(drill.random, 2);
-    drill.settings = {0, 10, AddSub, 4, 0};
+    drill.settings = {0, 10, QuestionKinds::AddSub, 4, 0};
     fake.type(Ctl::Edit3, "10");
     drill.settings.questionCount = 5;
 
@@ -274,7 +299,7 @@ TEST_P(RefusedGeneration, ChangesNothingButTheFocus) {
 
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_EQ(fake.messages[0].text, c.message);
-    EXPECT_EQ(fake.messages[0].buttons, OkOnly);
+    EXPECT_EQ(fake.messages[0].buttons, MessageButtons::OkOnly);
     EXPECT_EQ(fake.messages[0].title, "信息：");
     EXPECT_EQ(fake.log, Lines({std::string("message ") + c.message, "focus Edit3"}));
     EXPECT_EQ(fake.focus, Ctl::Edit3);

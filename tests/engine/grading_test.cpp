@@ -55,7 +55,7 @@ TEST_F(Grading, CountsDownTurnsRedAtTenAndTimesOut) {
     EXPECT_TRUE(loggedBefore("hide Label5", "report"));
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_EQ(fake.messages[0].text, kTimeUp);
-    EXPECT_EQ(fake.messages[0].buttons, OkOnly);
+    EXPECT_EQ(fake.messages[0].buttons, MessageButtons::OkOnly);
     EXPECT_EQ(fake.messages[0].title, "信息：");
     EXPECT_EQ(fake.timerPeriod, 0);
     EXPECT_EQ(fake.colours[Ctl::Label5], kBlack);
@@ -123,14 +123,14 @@ TEST_F(Grading, RefusesWhileAnswersAreMissing) {
 
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_EQ(fake.messages[0].text, "你还有2题没做，不可以交卷！");
-    EXPECT_EQ(fake.messages[0].buttons, OkOnly);
+    EXPECT_EQ(fake.messages[0].buttons, MessageButtons::OkOnly);
     EXPECT_EQ(fake.messages[0].title, "信息：");
     EXPECT_EQ(fake.log.size(), 1u);
     expectSameState(before, state());
 }
 
 TEST_F(Grading, DeclinedConfirmationChangesNothing) {
-    for (const int result : {ResultNo, ResultOk, ResultCancel}) {
+    for (const int result : {MessageResult::No, MessageResult::Ok, MessageResult::Cancel}) {
         SCOPED_TRACE("result " + std::to_string(result));
         generate(3);
         answer("1");
@@ -144,7 +144,7 @@ TEST_F(Grading, DeclinedConfirmationChangesNothing) {
 
         ASSERT_EQ(fake.messages.size(), 1u);
         EXPECT_EQ(fake.messages[0].text, kConfirm);
-        EXPECT_EQ(fake.messages[0].buttons, YesNoQuestion);
+        EXPECT_EQ(fake.messages[0].buttons, MessageButtons::YesNoQuestion);
         EXPECT_EQ(fake.messages[0].title, "信息：");
         EXPECT_EQ(fake.log.size(), 1u);
         expectSameState(before, state());
@@ -199,7 +199,7 @@ TEST_F(Grading, TicksCountDownWhileTheRefusalIsOpen) {
     fake.onMessage = [this](const ShownMessage&) {
         countdownTick(drill);
         countdownTick(drill);
-        return ResultOk;
+        return MessageResult::Ok;
     };
 
     handIn(drill);
@@ -218,7 +218,7 @@ TEST_F(Grading, TimeOutWhileTheRefusalIsOpenGradesAtOnce) {
             runOutOfTime();
             EXPECT_EQ(fake.reports.size(), 1u) << "graded before the refusal closes";
         }
-        return ResultOk;
+        return MessageResult::Ok;
     };
 
     handIn(drill);
@@ -237,7 +237,8 @@ TEST_F(Grading, YesAfterTimeOutInsideTheConfirmationIsIgnored) {
     answer("5");
     fake.onMessage = [this](const ShownMessage& shown) {
         if (shown.text == kConfirm) runOutOfTime();
-        return shown.buttons == YesNoQuestion ? ResultYes : ResultOk;
+        return shown.buttons == MessageButtons::YesNoQuestion ? MessageResult::Yes
+                                                              : MessageResult::Ok;
     };
 
     handIn(drill);

@@ -169,7 +169,7 @@ TEST_F(Navigation, EmptyAnswerInAnswerModeOnlyAsks) {
 
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_EQ(fake.messages[0].text, "请输入答案");
-    EXPECT_EQ(fake.messages[0].buttons, OkOnly);
+    EXPECT_EQ(fake.messages[0].buttons, MessageButtons::OkOnly);
     EXPECT_EQ(fake.messages[0].title, "") << "a blank title bar, not the default title";
     EXPECT_EQ(fake.log, Lines({"message 请输入答案"}));
     expectSameState(before, state());

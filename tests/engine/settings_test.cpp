@@ -11,12 +11,12 @@
 namespace numbrio::testing {
 namespace {
 
-const DrillSettings kStartUp{0, 10, AddSub, 4, 0};
+const DrillSettings kStartUp{0, 10, QuestionKinds::AddSub, 4, 0};
 
 // --- fillSettings ---------------------------------------------------------------
 
 TEST(FillSettings, ShowsTheSettingsAndAlwaysTenQuestions) {
-    const SettingsForm form = fillSettings({-5, 2147483647, MulDiv, 25, 20});
+    const SettingsForm form = fillSettings({-5, 2147483647, QuestionKinds::MulDiv, 25, 20});
     EXPECT_EQ(form.minOperand, "-5");
     EXPECT_EQ(form.maxOperand, "2147483647");
     EXPECT_EQ(form.secondsPerQuestion, "25");
@@ -27,8 +27,12 @@ TEST(FillSettings, ChecksTheBoxesOfTheKinds) {
     const struct {
         std::int32_t kinds;
         bool addSub, mulDiv;
-    } cases[] = {{AddSub, true, false}, {MulDiv, false, true}, {All, true, true},
-                 {0, false, false},     {4, false, false},     {-1, false, false}};
+    } cases[] = {{QuestionKinds::AddSub, true, false},
+                 {QuestionKinds::MulDiv, false, true},
+                 {QuestionKinds::All, true, true},
+                 {0, false, false},
+                 {4, false, false},
+                 {-1, false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE("questionKinds " + std::to_string(c.kinds));
         const SettingsForm form = fillSettings({0, 10, c.kinds, 4, 0});
@@ -46,7 +50,7 @@ TEST(ApplySettings, FirstOpeningConfirmedStoresTheDefaults) {
     EXPECT_TRUE(boxes.messages.empty());
     EXPECT_EQ(settings.minOperand, 0);
     EXPECT_EQ(settings.maxOperand, 10);
-    EXPECT_EQ(settings.questionKinds, AddSub);
+    EXPECT_EQ(settings.questionKinds, QuestionKinds::AddSub);
     EXPECT_EQ(settings.secondsPerQuestion, 4);
     EXPECT_EQ(settings.questionCount, 10);
 }
@@ -55,7 +59,9 @@ TEST(ApplySettings, KindsFromTheCheckBoxes) {
     const struct {
         bool addSub, mulDiv;
         std::int32_t kinds;
-    } cases[] = {{true, false, AddSub}, {false, true, MulDiv}, {true, true, All}};
+    } cases[] = {{true, false, QuestionKinds::AddSub},
+                 {false, true, QuestionKinds::MulDiv},
+                 {true, true, QuestionKinds::All}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.addSub) + std::to_string(c.mulDiv));
         FakeMainWindow boxes;
@@ -142,7 +148,7 @@ class RefusedSettings : public ::testing::TestWithParam<RefusalCase> {};
 TEST_P(RefusedSettings, TellsWhyAndStoresOnlyWhatPassed) {
     const RefusalCase& c = GetParam();
     FakeMainWindow boxes;
-    DrillSettings settings{1, 9, MulDiv, 6, 7};
+    DrillSettings settings{1, 9, QuestionKinds::MulDiv, 6, 7};
     const DrillSettings old = settings;
     SettingsForm form{gbk(c.minOperand), gbk(c.maxOperand), gbk(c.seconds),
                       c.addSub,          c.mulDiv,          "30"};
@@ -151,11 +157,11 @@ TEST_P(RefusedSettings, TellsWhyAndStoresOnlyWhatPassed) {
 
     ASSERT_EQ(boxes.messages.size(), 1u);
     EXPECT_EQ(boxes.messages[0].text, c.message);
-    EXPECT_EQ(boxes.messages[0].buttons, OkOnly);
+    EXPECT_EQ(boxes.messages[0].buttons, MessageButtons::OkOnly);
     EXPECT_EQ(boxes.messages[0].title, c.title);
     EXPECT_EQ(settings.minOperand, c.rangeStored ? 3 : old.minOperand);
     EXPECT_EQ(settings.maxOperand, c.rangeStored ? 8 : old.maxOperand);
-    EXPECT_EQ(settings.questionKinds, c.kindsStored ? All : old.questionKinds);
+    EXPECT_EQ(settings.questionKinds, c.kindsStored ? QuestionKinds::All : old.questionKinds);
     EXPECT_EQ(settings.secondsPerQuestion, old.secondsPerQuestion);
     EXPECT_EQ(settings.questionCount, old.questionCount);
 }

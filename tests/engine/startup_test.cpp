@@ -115,7 +115,7 @@ TEST_F(StartUp, RangeStoredByARefusedOkOutlivesTheWindow) {
 
     EXPECT_EQ(drill.settings.minOperand, 3);
     EXPECT_EQ(drill.settings.maxOperand, 7);
-    EXPECT_EQ(drill.settings.questionKinds, AddSub);
+    EXPECT_EQ(drill.settings.questionKinds, QuestionKinds::AddSub);
     EXPECT_EQ(drill.settings.questionCount, 0);
     ASSERT_EQ(fake.messages.size(), 2u);
     EXPECT_EQ(fake.messages[0].text, "请选择题目类型");

@@ -39,7 +39,7 @@ class DesignColours : public ::testing::Test {
     void TearDown() override { QApplication::setPalette(light_); }
 
     const QPalette light_ = QApplication::palette();
-    DrillSettings settings_{0, 10, AddSub, 4, 10};
+    DrillSettings settings_{0, 10, QuestionKinds::AddSub, 4, 10};
     QtMessageBoxes boxes_;
 };
 

@@ -87,7 +87,7 @@ class InputMethod : public ::testing::TestWithParam<Box> {
     }
 
     struct NoBoxes : MessageBoxes {
-        int messageBox(const Text&, int, const Text&) override { return ResultOk; }
+        int messageBox(const Text&, int, const Text&) override { return MessageResult::Ok; }
     } boxes;
     MainWindow main;
     std::unique_ptr<SettingsWindow> settings;
@@ -211,7 +211,7 @@ TEST(InputMethodCountBox, CommittedCountIsTidiedWhenLeft) {
 class InputMethodAnswer : public ::testing::Test {
   protected:
     void SetUp() override {
-        d.settings = {0, 10, AddSub, 4, 0};
+        d.settings = {0, 10, QuestionKinds::AddSub, 4, 0};
         control<NumberEdit>(&w, "编辑框3")->writeText("3");
         generateDrill(d);
         answerBox = control<NumberEdit>(&w, "编辑框2");

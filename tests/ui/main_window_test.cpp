@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -15,10 +16,15 @@
 #include <QTest>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "engine/generation.h"
 #include "engine/grading.h"
+#include "engine/main_window_design.h"
+#include "engine/navigation.h"
 #include "engine/startup.h"
+#include "ui/design_builder.h"
+#include "ui/key_codes.h"
 #include "ui/number_edit.h"
 #include "ui/text_bridge.h"
 #include "ui_test_support.h"
@@ -49,7 +55,7 @@ QStringList all(const TextList& list) {
 // A main window with the settings start-up leaves, before any drill.
 class MainWindowTest : public ::testing::Test {
   protected:
-    void SetUp() override { d.settings = {0, 10, AddSub, 4, 0}; }
+    void SetUp() override { d.settings = {0, 10, QuestionKinds::AddSub, 4, 0}; }
 
     template <class T = QWidget>
     T* get(const char* name) {
@@ -92,55 +98,33 @@ TEST_F(MainWindowTest, ControlsSitWhereTheDesignPutsThem) {
     EXPECT_TRUE(w.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(w.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
-    struct Row {
-        const char* name;
-        QRect place;
-        QString text;
-        const char* family;  // nullptr: the interface font
-        int pixels;
-        bool bold;
-        QString accessibleName;
-    };
-    const Row rows[] = {
-        {"标签1", {16, 8, 216, 24}, QStringLiteral("第1题"), "宋体", 19, false, ""},
-        {"标签3", {256, 6, 64, 24}, QStringLiteral("出题数"), "宋体", 19, false, ""},
-        {"编辑框3", {328, 6, 40, 24}, "10", nullptr, 0, false, QStringLiteral("出题数")},
-        {"按钮4", {382, 2, 56, 32}, QStringLiteral("出题"), nullptr, 0, false, ""},
-        {"标签4", {32, 40, 376, 40}, QStringLiteral("题目"), "Arial", 35, true, ""},
-        {"标签2", {98, 97, 48, 24}, QStringLiteral("答案："), "宋体", 19, false, ""},
-        {"编辑框2", {162, 89, 104, 40}, "", "Arial", 19, false, QStringLiteral("答案")},
-        {"按钮6", {306, 89, 56, 40}, QStringLiteral("答题"), nullptr, 0, false, ""},
-        {"标签5", {9, 134, 223, 24}, QStringLiteral("剩余时间:00秒"), "宋体", 19, false, ""},
-        {"按钮1", {16, 168, 80, 32}, QStringLiteral("上一题"), nullptr, 0, false, ""},
-        {"按钮2", {120, 168, 80, 32}, QStringLiteral("下一题"), nullptr, 0, false, ""},
-        {"按钮3", {272, 168, 72, 32}, QStringLiteral("交卷"), nullptr, 0, false, ""},
-        {"按钮5", {368, 168, 56, 32}, QStringLiteral("列出错题"), nullptr, 0, false, ""},
-        {"分组框1", {16, 216, 408, 184}, QStringLiteral("错误题目"), nullptr, 0, false, ""},
-        {"编辑框1", {8, 16, 392, 160}, "", nullptr, 0, false, QStringLiteral("错误题目")},
-    };
-    for (const Row& row : rows) {
+    std::vector<ControlDesign> rows(kMainWindowControls.begin(), kMainWindowControls.end());
+    rows.push_back(kWrongListGroup);
+    for (const ControlDesign& row : rows) {
         SCOPED_TRACE(row.name);
         QWidget* widget = get(row.name);
         ASSERT_NE(widget, nullptr);
-        EXPECT_EQ(widget->geometry(), row.place);
+        EXPECT_EQ(widget->geometry(), toQRect(row.place));
         EXPECT_TRUE(widget->isVisibleTo(&w));
         EXPECT_TRUE(widget->isEnabled());
+        const QString caption = QString::fromUtf8(row.caption);
         QString text;
         if (auto* label = qobject_cast<QLabel*>(widget)) text = label->text();
         if (auto* pushButton = qobject_cast<QPushButton*>(widget)) text = pushButton->text();
         if (auto* line = qobject_cast<QLineEdit*>(widget)) text = line->text();
         if (auto* group = qobject_cast<QGroupBox*>(widget)) text = group->title();
         if (auto* list = qobject_cast<QPlainTextEdit*>(widget)) text = list->toPlainText();
-        EXPECT_EQ(text, row.text);
+        EXPECT_EQ(text, caption);
         // What a screen reader reads: an edit box its caption, anything else its own text.
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
         ASSERT_NE(accessible, nullptr);
         EXPECT_EQ(accessible->text(QAccessible::Name),
-                  row.accessibleName.isEmpty() ? row.text : row.accessibleName);
-        if (row.family != nullptr) {
-            EXPECT_EQ(widget->font().family(), QString::fromUtf8(row.family));
-            EXPECT_EQ(widget->font().pixelSize(), row.pixels);
-            EXPECT_EQ(widget->font().bold(), row.bold);
+                  row.accessibleName != nullptr ? QString::fromUtf8(row.accessibleName) : caption);
+        if (row.font.family != nullptr) {
+            // Design points at 96 dots per inch.
+            EXPECT_EQ(widget->font().family(), QString::fromUtf8(row.font.family));
+            EXPECT_EQ(widget->font().pixelSize(), qRound(row.font.points * 96 / 72.0));
+            EXPECT_EQ(widget->font().bold(), row.font.bold);
         } else {
             EXPECT_EQ(widget->font(), QApplication::font());
         }
@@ -272,6 +256,35 @@ INSTANTIATE_TEST_SUITE_P(
                       EnterCase{"CtrlReturn", Qt::Key_Return, Qt::ControlModifier},
                       EnterCase{"AltReturn", Qt::Key_Return, Qt::AltModifier}),
     [](const ::testing::TestParamInfo<EnterCase>& info) { return info.param.name; });
+
+// The engine sees its own key codes and shift bits, never the toolkit's.
+TEST(EngineKey, TranslatesTheToolkitsCodes) {
+    struct Row {
+        const char* name;
+        int qtKey;
+        Qt::KeyboardModifiers modifiers;
+        std::int32_t code;
+        std::int32_t shift;
+    };
+    const Row rows[] = {
+        {"Return", Qt::Key_Return, Qt::NoModifier, kEnterKey, 0},
+        {"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier, kEnterKey, 0},
+        {"ShiftReturn", Qt::Key_Return, Qt::ShiftModifier, kEnterKey, kShiftBit},
+        {"CtrlAltReturn", Qt::Key_Return, Qt::ControlModifier | Qt::AltModifier, kEnterKey,
+         kCtrlBit | kAltBit},
+        {"Digit", Qt::Key_7, Qt::NoModifier, '7', 0},
+        {"Letter", Qt::Key_A, Qt::ShiftModifier, 'A', kShiftBit},
+        {"EscapeHasNoCode", Qt::Key_Escape, Qt::NoModifier, 0, 0},
+        {"TabHasNoCode", Qt::Key_Tab, Qt::NoModifier, 0, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QKeyEvent event(QEvent::KeyPress, row.qtKey, row.modifiers);
+        const EngineKey key = engineKey(event);
+        EXPECT_EQ(key.code, row.code);
+        EXPECT_EQ(key.shift, row.shift);
+    }
+}
 
 TEST_F(MainWindowTest, EscapeClosesTheWindowDuringADrill) {
     for (const char* focused : {"编辑框2", "编辑框3", "按钮6", "按钮4"}) {

@@ -51,7 +51,7 @@ TEST(MessageBox, TitleIsTheDefaultGivenOrBlank) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SeenMessage seen;
-        show(gbk("请输入答案"), OkOnly, c.title, click("确定"), &seen);
+        show(gbk("请输入答案"), MessageButtons::OkOnly, c.title, click("确定"), &seen);
         ASSERT_TRUE(seen.shown);
         EXPECT_EQ(seen.title, c.shown);
         EXPECT_EQ(seen.text, QStringLiteral("请输入答案"));
@@ -60,7 +60,8 @@ TEST(MessageBox, TitleIsTheDefaultGivenOrBlank) {
 
 TEST(MessageBox, CarriageReturnLineFeedBreaksTheLine) {
     SeenMessage seen;
-    show(gbk("时间到了！\r\n自动交卷！"), OkOnly, std::nullopt, click("确定"), &seen);
+    show(gbk("时间到了！\r\n自动交卷！"), MessageButtons::OkOnly, std::nullopt, click("确定"),
+         &seen);
     EXPECT_EQ(seen.text, QStringLiteral("时间到了！\n自动交卷！"));
 }
 
@@ -75,10 +76,10 @@ TEST(MessageBoxWidth, LeavesRoomForTheTitleBesideTheFrameButtons) {
         std::optional<Text> title;
     };
     const Case cases[] = {
-        {"time-out", "时间到了！\r\n自动交卷！", OkOnly, std::nullopt},
-        {"zero count", "题目数不可为0", OkOnly, std::nullopt},
-        {"blank title", "请输入答案", OkOnly, Text{}},
-        {"hand-in question", "你确认交卷吗？", YesNoQuestion, std::nullopt},
+        {"time-out", "时间到了！\r\n自动交卷！", MessageButtons::OkOnly, std::nullopt},
+        {"zero count", "题目数不可为0", MessageButtons::OkOnly, std::nullopt},
+        {"blank title", "请输入答案", MessageButtons::OkOnly, Text{}},
+        {"hand-in question", "你确认交卷吗？", MessageButtons::YesNoQuestion, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -113,7 +114,7 @@ TEST_P(MessageBoxAnswer, ReportsTheButtonPressed) {
     SeenMessage seen;
     EXPECT_EQ(show(gbk("你确认交卷吗？"), c.buttons, std::nullopt, c.answer, &seen), c.result);
     ASSERT_TRUE(seen.shown);
-    if (c.buttons == YesNoQuestion) {
+    if (c.buttons == MessageButtons::YesNoQuestion) {
         EXPECT_EQ(seen.buttons, QStringList({QStringLiteral("是"), QStringLiteral("否")}));
         EXPECT_TRUE(seen.questionIcon);
     } else {
@@ -124,14 +125,15 @@ TEST_P(MessageBoxAnswer, ReportsTheButtonPressed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, MessageBoxAnswer,
-    ::testing::Values(AnswerCase{"OkClicked", OkOnly, click("确定"), ResultOk},
-                      AnswerCase{"OkEscape", OkOnly, pressEscape, ResultOk},
-                      AnswerCase{"OkClosed", OkOnly, closeBox, ResultOk},
-                      AnswerCase{"YesClicked", YesNoQuestion, click("是"), ResultYes},
-                      AnswerCase{"NoClicked", YesNoQuestion, click("否"), ResultNo},
-                      // Leaving the question any other way is a refusal.
-                      AnswerCase{"YesNoEscape", YesNoQuestion, pressEscape, ResultNo},
-                      AnswerCase{"YesNoClosed", YesNoQuestion, closeBox, ResultNo}),
+    ::testing::Values(
+        AnswerCase{"OkClicked", MessageButtons::OkOnly, click("确定"), MessageResult::Ok},
+        AnswerCase{"OkEscape", MessageButtons::OkOnly, pressEscape, MessageResult::Ok},
+        AnswerCase{"OkClosed", MessageButtons::OkOnly, closeBox, MessageResult::Ok},
+        AnswerCase{"YesClicked", MessageButtons::YesNoQuestion, click("是"), MessageResult::Yes},
+        AnswerCase{"NoClicked", MessageButtons::YesNoQuestion, click("否"), MessageResult::No},
+        // Leaving the question any other way is a refusal.
+        AnswerCase{"YesNoEscape", MessageButtons::YesNoQuestion, pressEscape, MessageResult::No},
+        AnswerCase{"YesNoClosed", MessageButtons::YesNoQuestion, closeBox, MessageResult::No}),
     [](const ::testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST(NumberEdit, EveryProgramWriteReportsExactlyOneChange) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        NumberEdit edit(Input::Integer);
+        NumberEdit edit(Input::TidiedInteger);
         edit.writeText(c.before);
         QSignalSpy changes(&edit, &NumberEdit::changed);
         edit.writeText(c.written);
@@ -62,15 +62,15 @@ TEST_P(NumberEditTyping, KeepsOnlyDigitsAndMinus) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, NumberEditTyping,
-    ::testing::Values(TypingCase{"CountLetterAfterDigits", Input::Integer, "12a", "12"},
-                      TypingCase{"CountPointPlusAndSpace", Input::Integer, "1.5 +2", "152"},
-                      TypingCase{"AnswerMinusKept", Input::IntegerText, "-3x-", "-3-"},
-                      TypingCase{"AnswerFullWidthAndChinese", Input::IntegerText,
+    ::testing::Values(TypingCase{"CountLetterAfterDigits", Input::TidiedInteger, "12a", "12"},
+                      TypingCase{"CountPointPlusAndSpace", Input::TidiedInteger, "1.5 +2", "152"},
+                      TypingCase{"AnswerMinusKept", Input::IntegerCharacters, "-3x-", "-3-"},
+                      TypingCase{"AnswerFullWidthAndChinese", Input::IntegerCharacters,
                                  QStringLiteral("１二3－"), "3"}),
     [](const ::testing::TestParamInfo<TypingCase>& info) { return info.param.name; });
 
 TEST(NumberEdit, BackspaceStillEdits) {
-    NumberEdit edit(Input::Integer);
+    NumberEdit edit(Input::TidiedInteger);
     typeText(&edit, "123");
     QSignalSpy changes(&edit, &NumberEdit::changed);
     QTest::keyClick(&edit, Qt::Key_Backspace);
@@ -81,7 +81,7 @@ TEST(NumberEdit, BackspaceStillEdits) {
 // The shortcut's key event carries the letter with the platform plugins that
 // report it so; it must reach the box all the same.
 TEST(NumberEdit, PastedTextIsTakenAsItIs) {
-    for (const Input input : {Input::Integer, Input::IntegerText}) {
+    for (const Input input : {Input::TidiedInteger, Input::IntegerCharacters}) {
         SCOPED_TRACE(static_cast<int>(input));
         NumberEdit edit(input);
         QApplication::clipboard()->setText(QStringLiteral("ab-1.5"));
@@ -101,7 +101,7 @@ class NumberEditFocus : public ::testing::Test {
     void open(Input input) {
         auto* layout = new QVBoxLayout(&window);
         edit = new NumberEdit(input);
-        other = new NumberEdit(Input::Integer);
+        other = new NumberEdit(Input::TidiedInteger);
         layout->addWidget(edit);
         layout->addWidget(other);
         showActive(window);
@@ -136,7 +136,7 @@ TEST_F(NumberEditFocus, CountBoxIsTidiedAsAnIntegerWhenLeft) {
         {"already tidy", "-12", "-12"},
         {"empty", "", ""},
     };
-    open(Input::Integer);
+    open(Input::TidiedInteger);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         edit->setFocus();
@@ -150,7 +150,7 @@ TEST_F(NumberEditFocus, CountBoxIsTidiedAsAnIntegerWhenLeft) {
 }
 
 TEST_F(NumberEditFocus, TidyingPutsTheCaretAtTheOldSelectionStart) {
-    open(Input::Integer);
+    open(Input::TidiedInteger);
     edit->writeText("0070");
     edit->setSelection(1, 2);
     leave();
@@ -159,7 +159,7 @@ TEST_F(NumberEditFocus, TidyingPutsTheCaretAtTheOldSelectionStart) {
 }
 
 TEST_F(NumberEditFocus, AnswerBoxIsNeverTidied) {
-    open(Input::IntegerText);
+    open(Input::IntegerCharacters);
     for (const QString held : {"007", "0", "-"}) {
         SCOPED_TRACE(held.toStdString());
         edit->setFocus();

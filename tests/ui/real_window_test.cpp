@@ -100,9 +100,9 @@ TEST_F(RealWindow, MainWindowKeepsTheWrongListOutOfSightUntilStretched) {
 }
 
 TEST_F(RealWindow, DialogsOpenCentredWithAFixedFrame) {
-    DrillSettings settings{0, 10, AddSub, 4, 10};
+    DrillSettings settings{0, 10, QuestionKinds::AddSub, 4, 10};
     struct NoBoxes : MessageBoxes {
-        int messageBox(const Text&, int, const Text&) override { return ResultOk; }
+        int messageBox(const Text&, int, const Text&) override { return MessageResult::Ok; }
     } boxes;
     SettingsWindow settingsWindow(settings, boxes);
     showOnScreen(settingsWindow);
@@ -204,7 +204,7 @@ class KeyboardComesBack : public RealWindow {
         RealWindow::SetUp();
         if (IsSkipped()) return;
         QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
-        d.settings = {0, 10, AddSub, 4, 0};
+        d.settings = {0, 10, QuestionKinds::AddSub, 4, 0};
     }
 
     // A running drill of `count` questions, shown and active as the program

@@ -12,7 +12,10 @@
 #include <optional>
 
 #include "rules/codepage.h"
+#include "ui/colours.h"
+#include "ui/design_builder.h"
 #include "ui/main_window.h"
+#include "ui/report_window_design.h"
 #include "ui_test_support.h"
 
 namespace numbrio {
@@ -53,45 +56,27 @@ TEST(ReportWindow, ControlsSitWhereTheDesignPutsThem) {
     EXPECT_FALSE(window.windowFlags() &
                  (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
-    struct Row {
-        const char* name;
-        QRect place;
-        const char* family;
-        int pixels;
-        bool bold;
-        QColor colour;
-    };
-    const QColor blue(0, 0, 255), green(0, 128, 0), red(255, 0, 0), lightBlue(0, 136, 255);
-    const Row rows[] = {
-        {"标签1", {8, 13, 360, 120}, "宋体", 21, true, Qt::black},
-        {"标签2", {74, 10, 70, 24}, "Arial", 21, false, blue},
-        {"标签9", {258, 10, 56, 24}, "Arial", 21, false, blue},
-        {"标签3", {102, 34, 56, 20}, "Arial", 21, false, green},
-        {"标签4", {248, 37, 56, 16}, "Arial", 21, false, red},
-        {"标签5", {56, 59, 56, 16}, "Arial", 21, false, lightBlue},
-        {"标签8", {260, 58, 56, 16}, "Arial", 21, false, lightBlue},
-        {"标签6", {184, 86, 104, 40}, "Arial Black", 35, true, red},
-        {"标签7", {8, 136, 360, 32}, "黑体", 21, false, red},
-    };
-    for (const Row& row : rows) {
+    for (const ControlDesign& row : report_design::kControls) {
         SCOPED_TRACE(row.name);
+        if (row.kind != ControlKind::Label) continue;
         const auto* label = control<QLabel>(&window, row.name);
         ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->geometry(), row.place);
-        EXPECT_EQ(label->font().family(), QString::fromUtf8(row.family));
-        EXPECT_EQ(label->font().pixelSize(), row.pixels);
-        EXPECT_EQ(label->font().bold(), row.bold);
+        EXPECT_EQ(label->geometry(), toQRect(row.place));
+        // Design points at 96 dots per inch.
+        EXPECT_EQ(label->font().family(), QString::fromUtf8(row.font.family));
+        EXPECT_EQ(label->font().pixelSize(), qRound(row.font.points * 96 / 72.0));
+        EXPECT_EQ(label->font().bold(), row.font.bold);
         // The design's family must reach one of the fonts it is mapped to.
         const QString resolved = QFontInfo(label->font()).family();
         EXPECT_TRUE(
             QFont::substitutes(label->font().family()).contains(resolved, Qt::CaseInsensitive))
             << resolved.toStdString();
-        EXPECT_EQ(textColour(label), row.colour);
+        EXPECT_EQ(textColour(label), toQColor(*row.textColour));
         EXPECT_TRUE(label->isVisibleTo(&window));
     }
     const auto* ok = control<QPushButton>(&window, "按钮1");
-    EXPECT_EQ(ok->geometry(), QRect(144, 177, 80, 32));
-    EXPECT_EQ(ok->text(), QStringLiteral("确定"));
+    EXPECT_EQ(ok->geometry(), toQRect(report_design::kOk.place));
+    EXPECT_EQ(ok->text(), QString::fromUtf8(report_design::kOk.caption));
     EXPECT_FALSE(ok->isDefault());
 }
 
@@ -270,9 +255,8 @@ TEST(ReportWindow, NothingDoneShowsOnlyTheVerdictAndOk) {
     EXPECT_EQ(shown, QStringList({QStringLiteral("按钮1"), QStringLiteral("标签7")}));
     const auto* verdict = control<QLabel>(&window, "标签7");
     EXPECT_EQ(verdict->text(), QStringLiteral("本次练习没有做！！！"));
-    EXPECT_EQ(verdict->geometry(), QRect(8, 136, 360, 32));
-    EXPECT_EQ(verdict->font().pixelSize(), 21);
-    EXPECT_EQ(textColour(verdict), QColor(255, 0, 0));
+    EXPECT_EQ(verdict->geometry(), toQRect(report_design::kVerdict.place));
+    EXPECT_EQ(textColour(verdict), toQColor(kRed));
 }
 
 TEST(ReportWindow, EveryWayOfClosingEndsTheReport) {

@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
 
     MainWindow window;
     Drill& drill = window.drill();
-    drill.settings = {0, 10, AddSub, 4, 10};
+    drill.settings = {0, 10, QuestionKinds::AddSub, 4, 10};
     seedRandom(drill.random, 2024);
     {
         SettingsWindow settings(drill.settings, window);

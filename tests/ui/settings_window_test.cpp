@@ -9,10 +9,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <map>
+#include <string>
 #include <memory>
 
+#include "ui/design_builder.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
+#include "ui/settings_window_design.h"
 #include "ui_test_support.h"
 
 namespace numbrio {
@@ -40,7 +44,7 @@ using testing::showActive;
 using testing::typeText;
 
 // The settings as start-up leaves them before the window opens.
-constexpr DrillSettings kStartUp{0, 10, AddSub, 4, 0};
+constexpr DrillSettings kStartUp{0, 10, QuestionKinds::AddSub, 4, 0};
 
 // One settings window, open and active as the pupil sees it.
 class SettingsWindowTest : public ::testing::Test {
@@ -84,47 +88,33 @@ TEST_F(SettingsWindowTest, ControlsSitWhereTheDesignPutsThem) {
     EXPECT_FALSE(window->windowFlags() &
                  (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
-    struct Row {
-        const char* name;
-        QRect place;  // a height of 0: as high as the control's font needs, at least `minimum`
-        int minimum;
-        QString text;
-        QString accessibleName;
-    };
-    const Row rows[] = {
-        {"标签2", {8, 12, 48, 24}, 0, QStringLiteral("最小数"), ""},
-        {"编辑框1", {56, 16, 56, 0}, 16, "0", QStringLiteral("最小数")},
-        {"标签1", {8, 40, 40, 24}, 0, QStringLiteral("最大数"), ""},
-        {"编辑框2", {56, 44, 56, 0}, 16, "10", QStringLiteral("最大数")},
-        {"组合框1", {8, 72, 48, 0}, 0, "4", QStringLiteral("秒做1道题")},
-        {"标签3", {64, 72, 64, 24}, 0, QStringLiteral("秒做1道题"), ""},
-        {"选择框1", {16, 101, 56, 24}, 0, QStringLiteral("加减"), ""},
-        {"选择框2", {80, 101, 56, 24}, 0, QStringLiteral("乘除"), ""},
-        {"标签4", {10, 133, 40, 24}, 0, QStringLiteral("题目数："), ""},
-        {"编辑框3", {72, 136, 40, 0}, 20, "10", QStringLiteral("题目数")},
-        {"按钮1", {42, 168, 56, 32}, 0, QStringLiteral("确定"), ""},
-    };
-    for (const Row& row : rows) {
+    // The boxes show the settings they were filled with.
+    const std::map<std::string, QString> filled = {
+        {"编辑框1", "0"}, {"编辑框2", "10"}, {"组合框1", "4"}, {"编辑框3", "10"}};
+    for (const ControlDesign& row : settings_design::kControls) {
         SCOPED_TRACE(row.name);
         QWidget* widget = control(window.get(), row.name);
         ASSERT_NE(widget, nullptr);
-        QRect expected = row.place;
-        if (expected.height() == 0) {
+        QRect expected = toQRect(row.place);
+        const bool box = qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget);
+        if (box) {
+            // At least as high as the font needs.
             const int needed = qobject_cast<QComboBox*>(widget)
                                    ? widget->sizeHint().height()
                                    : widget->minimumSizeHint().height();
-            expected.setHeight(std::max(row.minimum, needed));
+            expected.setHeight(std::max(expected.height(), needed));
         }
         EXPECT_EQ(widget->geometry(), expected);
         EXPECT_TRUE(widget->isVisible());
         EXPECT_TRUE(widget->isEnabled());
-        EXPECT_EQ(widget->accessibleName(), row.accessibleName);
+        EXPECT_EQ(widget->accessibleName(),
+                  QString::fromUtf8(row.accessibleName ? row.accessibleName : ""));
         QString text;
         if (auto* label = qobject_cast<QLabel*>(widget)) text = label->text();
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) text = button->text();
         if (auto* line = qobject_cast<QLineEdit*>(widget)) text = line->text();
         if (auto* combo = qobject_cast<QComboBox*>(widget)) text = combo->currentText();
-        EXPECT_EQ(text, row.text);
+        EXPECT_EQ(text, box ? filled.at(row.name) : QString::fromUtf8(row.caption));
     }
 
     QComboBox* combo = seconds();
@@ -174,10 +164,11 @@ TEST_P(SettingsWindowFill, ShowsTheCurrentSettings) {
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, SettingsWindowFill,
-    ::testing::Values(FillCase{"StartUp", kStartUp, "0", "10", "4", true, false},
-                      FillCase{"MulDiv", {-5, 30, MulDiv, 12, 20}, "-5", "30", "12", false, true},
-                      FillCase{"All", {7, 2, All, 25, 3}, "7", "2", "25", true, true},
-                      FillCase{"NoKinds", {0, 0, 0, 0, -1}, "0", "0", "0", false, false}),
+    ::testing::Values(
+        FillCase{"StartUp", kStartUp, "0", "10", "4", true, false},
+        FillCase{"MulDiv", {-5, 30, QuestionKinds::MulDiv, 12, 20}, "-5", "30", "12", false, true},
+        FillCase{"All", {7, 2, QuestionKinds::All, 25, 3}, "7", "2", "25", true, true},
+        FillCase{"NoKinds", {0, 0, 0, 0, -1}, "0", "0", "0", false, false}),
     [](const ::testing::TestParamInfo<FillCase>& info) { return info.param.name; });
 
 TEST_F(SettingsWindowTest, OkStoresEachFieldIntoItsOwnSetting) {
@@ -185,7 +176,7 @@ TEST_F(SettingsWindowTest, OkStoresEachFieldIntoItsOwnSetting) {
     NoModalWatchdog noBox;
     changeEverything();  // 加减 off, 乘除 on
     clickOk();
-    EXPECT_EQ(settings, (DrillSettings{3, 17, MulDiv, 7, 20}));
+    EXPECT_EQ(settings, (DrillSettings{3, 17, QuestionKinds::MulDiv, 7, 20}));
     EXPECT_EQ(window->result(), QDialog::Accepted);
     EXPECT_FALSE(window->isVisible());
 }
@@ -219,16 +210,16 @@ TEST_P(SettingsWindowKinds, CheckBoxesChooseTheKinds) {
     EXPECT_EQ(seen.text, QStringLiteral("请选择题目类型"));
     EXPECT_EQ(seen.title, QStringLiteral(" "));
     // The range is already stored; the rest keeps its old values.
-    EXPECT_EQ(settings, (DrillSettings{2, 9, AddSub, 4, 0}));
+    EXPECT_EQ(settings, (DrillSettings{2, 9, QuestionKinds::AddSub, 4, 0}));
     EXPECT_TRUE(window->isVisible());
     window->close();
-    EXPECT_EQ(settings, (DrillSettings{2, 9, AddSub, 4, 0}));
+    EXPECT_EQ(settings, (DrillSettings{2, 9, QuestionKinds::AddSub, 4, 0}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SettingsWindowKinds,
-                         ::testing::Values(KindsCase{"AddSub", false, false, AddSub},
-                                           KindsCase{"Both", false, true, All},
-                                           KindsCase{"MulDiv", true, true, MulDiv},
+                         ::testing::Values(KindsCase{"AddSub", false, false, QuestionKinds::AddSub},
+                                           KindsCase{"Both", false, true, QuestionKinds::All},
+                                           KindsCase{"MulDiv", true, true, QuestionKinds::MulDiv},
                                            KindsCase{"Neither", true, false, 0}),
                          [](const ::testing::TestParamInfo<KindsCase>& info) {
                              return info.param.name;
@@ -331,7 +322,8 @@ TEST_F(SettingsWindowTest, SecondsBelowOneAreRefusedWithTheFocusOnTheirField) {
         EXPECT_EQ(seconds()->currentText(), typed);
         // What the earlier checks stored stays stored; the seconds and the
         // count are not.
-        EXPECT_EQ(settings, (DrillSettings{3, 10, All, kStartUp.secondsPerQuestion, 0}));
+        EXPECT_EQ(settings,
+                  (DrillSettings{3, 10, QuestionKinds::All, kStartUp.secondsPerQuestion, 0}));
     }
 }
 
@@ -346,7 +338,7 @@ TEST_F(SettingsWindowTest, BoxesRejectTypedLettersButNeverTidy) {
     EXPECT_EQ(edit("编辑框2")->text(), "012");
     EXPECT_EQ(edit("编辑框3")->text(), "007");
     clickOk();
-    EXPECT_EQ(settings, (DrillSettings{-7, 12, AddSub, 4, 7}));
+    EXPECT_EQ(settings, (DrillSettings{-7, 12, QuestionKinds::AddSub, 4, 7}));
 }
 
 TEST_F(SettingsWindowTest, ClosingOtherwiseStoresNothing) {

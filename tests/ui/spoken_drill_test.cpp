@@ -61,7 +61,7 @@ class HeardNotifications : public QObject {
 class SpokenDrillTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        d.settings = {0, 10, AddSub, 4, 0};
+        d.settings = {0, 10, QuestionKinds::AddSub, 4, 0};
         w.show();
         answerBox = control<NumberEdit>(&w, "编辑框2");
     }

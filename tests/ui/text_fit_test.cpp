@@ -182,9 +182,9 @@ std::string scaleName() {
 
 TEST(TextFit, SettingsWindow) {
     SCOPED_TRACE(scaleName());
-    DrillSettings settings{-100, 1000, All, 25, 10};
+    DrillSettings settings{-100, 1000, QuestionKinds::All, 25, 10};
     struct NoBoxes : MessageBoxes {
-        int messageBox(const Text&, int, const Text&) override { return ResultOk; }
+        int messageBox(const Text&, int, const Text&) override { return MessageResult::Ok; }
     } boxes;
     SettingsWindow window(settings, boxes);
     expectAllFit(misfitsIn(window));
@@ -196,7 +196,7 @@ TEST(TextFit, MainWindow) {
     SCOPED_TRACE(scaleName());
     MainWindow window;
     Drill& drill = window.drill();
-    drill.settings = {0, 10, All, 4, 10};
+    drill.settings = {0, 10, QuestionKinds::All, 4, 10};
     window.setText(Ctl::Edit3, intToText(10));
     seedRandom(drill.random, 7);
     generateDrill(drill);

@@ -1,4 +1,4 @@
-#include "rules/message.h"
+#include "engine/message_boxes.h"
 
 #include "rules/codepage.h"
 

@@ -1,4 +1,4 @@
-#include "rules/message.h"
+#include "engine/message_boxes.h"
 
 #include <gtest/gtest.h>
 
@@ -42,8 +42,8 @@ struct TitleRow {
 class ShowMessageTitle : public testing::TestWithParam<TitleRow> {};
 
 TEST_P(ShowMessageTitle, UsesGivenOrDefaultTitle) {
-    FakeMessageBoxes boxes(ResultOk);
-    showMessage(boxes, gbk("请先出题"), OkOnly, GetParam().title);
+    FakeMessageBoxes boxes(MessageResult::Ok);
+    showMessage(boxes, gbk("请先出题"), MessageButtons::OkOnly, GetParam().title);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].title, GetParam().shownTitle);
 }
@@ -57,8 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TitleRow>& info) { return std::string(info.param.name); });
 
 TEST(ShowMessage, DefaultsToOkBoxWithDefaultTitle) {
-    FakeMessageBoxes boxes(ResultOk);
-    EXPECT_EQ(showMessage(boxes, gbk("完成")), ResultOk);
+    FakeMessageBoxes boxes(MessageResult::Ok);
+    EXPECT_EQ(showMessage(boxes, gbk("完成")), MessageResult::Ok);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].buttons, 0);
     EXPECT_EQ(boxes.shown[0].title, gbk("信息："));
@@ -66,8 +66,8 @@ TEST(ShowMessage, DefaultsToOkBoxWithDefaultTitle) {
 
 TEST(ShowMessage, PassesMessageAndButtonsUnchanged) {
     const Text twoLines = gbk("时间到！\r\n自动交卷");
-    FakeMessageBoxes boxes(ResultOk);
-    showMessage(boxes, twoLines, YesNoQuestion, Text());
+    FakeMessageBoxes boxes(MessageResult::Ok);
+    showMessage(boxes, twoLines, MessageButtons::YesNoQuestion, Text());
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].message, twoLines);
     EXPECT_EQ(boxes.shown[0].buttons, 36);
@@ -82,7 +82,8 @@ class ShowMessageResult : public testing::TestWithParam<ResultRow> {};
 
 TEST_P(ShowMessageResult, ReturnsTheButtonPressed) {
     FakeMessageBoxes boxes(GetParam().pressed);
-    EXPECT_EQ(showMessage(boxes, gbk("确定交卷吗？"), YesNoQuestion), GetParam().pressed);
+    EXPECT_EQ(showMessage(boxes, gbk("确定交卷吗？"), MessageButtons::YesNoQuestion),
+              GetParam().pressed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, ShowMessageResult,
@@ -93,10 +94,11 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ShowMessageResult,
                          });
 
 TEST(MessageCodes, MatchThePlatformValues) {
-    EXPECT_EQ(OkOnly, 0);
-    EXPECT_EQ(YesNoQuestion, 4 + 32);
-    const int results[] = {ResultOk,     ResultCancel, ResultAbort, ResultRetry,
-                           ResultIgnore, ResultYes,    ResultNo};
+    EXPECT_EQ(MessageButtons::OkOnly, 0);
+    EXPECT_EQ(MessageButtons::YesNoQuestion, 4 + 32);
+    const int results[] = {MessageResult::Ok,    MessageResult::Cancel, MessageResult::Abort,
+                           MessageResult::Retry, MessageResult::Ignore, MessageResult::Yes,
+                           MessageResult::No};
     for (int i = 0; i < 7; ++i) EXPECT_EQ(results[i], i);
 }
 

@@ -1,0 +1,45 @@
+#pragma once
+// A window's design as a table: each control once, with everything the
+// window builds it from. The windows read their tables; so do the engine's
+// fake main window and the window tests. Texts are UTF-8.
+#include <optional>
+
+#include "engine/colours.h"
+
+namespace numbrio {
+
+enum class ControlKind {
+    Label,
+    Button,
+    CheckBox,
+    ComboBox,
+    IntegerEdit,        // takes only characters that can belong to an integer
+    TidiedIntegerEdit,  // the same, rewritten as an integer when it loses the focus
+    List,               // a read-only box of several lines
+    GroupBox,
+};
+
+struct DesignRect {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// A design font at its point size; no family means the interface font.
+struct DesignFont {
+    const char* family = nullptr;
+    int points = 0;
+    bool bold = false;
+};
+
+struct ControlDesign {
+    const char* name;  // the design name, also the control's object name
+    ControlKind kind;
+    DesignRect place;     // in its parent's coordinates
+    const char* caption;  // a label's or button's caption, an edit box's first text
+    DesignFont font{};
+    std::optional<Rgb> textColour{};
+    std::optional<Rgb> ground{};           // an edit box's field, a label's filled background
+    const char* accessibleName = nullptr;  // none: screen readers read the caption
+    bool centred = false;                  // a label's text, else left and vertically centred
+};
+
+}  // namespace numbrio
