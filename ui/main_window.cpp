@@ -1,7 +1,5 @@
 #include "ui/main_window.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -79,41 +77,6 @@ class GenerateButton : public QPushButton {
 
 int index(Ctl control) { return static_cast<int>(control); }
 
-// A label tells screen readers of every change of its text, which for the
-// countdown would be an announcement every second. The countdown keeps quiet
-// (a label with an accessible name of its own sends no such events) and still
-// reads out its current text whenever a screen reader asks.
-constexpr const char* kQuietLabel = "quietLabel";
-
-class QuietLabelAccessible : public QAccessibleWidget {
-  public:
-    explicit QuietLabelAccessible(QLabel* label)
-        : QAccessibleWidget(label, QAccessible::StaticText) {}
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) return static_cast<const QLabel*>(widget())->text();
-        return QAccessibleWidget::text(t);
-    }
-};
-
-QAccessibleInterface* quietLabelFactory(const QString&, QObject* object) {
-    auto* label = qobject_cast<QLabel*>(object);
-    if (label == nullptr || !label->property(kQuietLabel).toBool()) return nullptr;
-    return new QuietLabelAccessible(label);
-}
-
-void makeQuiet(QLabel* label) {
-    static const bool installed = (QAccessible::installFactory(quietLabelFactory), true);
-    (void)installed;
-    label->setProperty(kQuietLabel, true);
-    label->setAccessibleName(QStringLiteral("剩余时间"));
-    // An interface made for the label before it was marked would be kept in
-    // the toolkit's cache; drop it so that the quiet one is made instead.
-    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(label);
-    if (made != nullptr && dynamic_cast<QuietLabelAccessible*>(made) == nullptr) {
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-    }
-}
-
 // The widest question number, "第100000题，共100000题", is a pixel wider than
 // its label in the mapped 宋体: it is drawn a size smaller rather than cut.
 void fitQuestionNumber(QLabel& label) {
@@ -151,7 +114,7 @@ void MainWindow::buildControls() {
             controls_[i] = buildControl(designed, control == Ctl::Edit1 ? group : this);
         }
     }
-    makeQuiet(static_cast<QLabel*>(control(Ctl::Label5)));
+    keepQuiet(*static_cast<QLabel*>(control(Ctl::Label5)));
     auto* list = static_cast<QPlainTextEdit*>(control(Ctl::Edit1));
     list->setReadOnly(true);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

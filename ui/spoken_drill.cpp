@@ -7,30 +7,46 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include "engine/grading.h"
 #include "engine/report.h"
 #include "ui/text_bridge.h"
 
 namespace numbrio {
 namespace {
 
-class AnnouncerAccessible : public QAccessibleWidget {
+// A widget that screen readers know by a text of its own, given by `name`.
+template <typename W, QString (*name)(const W&)>
+class NamedAccessible : public QAccessibleWidget {
   public:
-    explicit AnnouncerAccessible(Announcer* announcer)
-        : QAccessibleWidget(announcer, QAccessible::Notification) {}
+    NamedAccessible(W* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) return static_cast<const Announcer*>(widget())->sentence();
+        if (t == QAccessible::Name) return name(*static_cast<const W*>(widget()));
         return QAccessibleWidget::text(t);
     }
 };
 
+QString sentenceOf(const Announcer& announcer) { return announcer.sentence(); }
+QString textOf(const QLabel& label) { return label.text(); }
+
+using AnnouncerAccessible = NamedAccessible<Announcer, sentenceOf>;
+using QuietLabelAccessible = NamedAccessible<QLabel, textOf>;
+
 QAccessibleInterface* announcerFactory(const QString&, QObject* object) {
     if (auto* announcer = qobject_cast<Announcer*>(object))
-        return new AnnouncerAccessible(announcer);
+        return new AnnouncerAccessible(announcer, QAccessible::Notification);
     return nullptr;
 }
 
+constexpr const char* kQuietLabel = "quietLabel";
+
+QAccessibleInterface* quietLabelFactory(const QString&, QObject* object) {
+    auto* label = qobject_cast<QLabel*>(object);
+    if (label == nullptr || !label->property(kQuietLabel).toBool()) return nullptr;
+    return new QuietLabelAccessible(label, QAccessible::StaticText);
+}
+
 // The countdown speaks once, when this much time is left.
-const QString kLastSecondsCaption = QStringLiteral("剩余时间：10秒");
+const QString kLastSecondsCaption = toQString(remainingTimeCaption(10));
 const QString kLastSecondsSentence = QStringLiteral("还剩10秒");
 
 }  // namespace
@@ -71,6 +87,19 @@ void SpokenDrill::speakQuestion() {
 
 void SpokenDrill::countdownShown(const QString& caption) {
     if (caption == kLastSecondsCaption) say(kLastSecondsSentence);
+}
+
+void keepQuiet(QLabel& label) {
+    static const bool installed = (QAccessible::installFactory(quietLabelFactory), true);
+    (void)installed;
+    label.setProperty(kQuietLabel, true);
+    label.setAccessibleName(QStringLiteral("剩余时间"));
+    // An interface made for the label before it was marked would be kept in
+    // the toolkit's cache; drop it so that the quiet one is made instead.
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&label);
+    if (made != nullptr && dynamic_cast<QuietLabelAccessible*>(made) == nullptr) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
 }
 
 void describeReport(QDialog& window, const ReportContent& content) {

@@ -54,6 +54,12 @@ class SpokenDrill : public QObject {
     bool questionPending_ = false;
 };
 
+// A label tells screen readers of every change of its text, which for the
+// countdown would be an announcement every second. The countdown keeps quiet
+// (a label with an accessible name of its own sends no such events) and still
+// reads out its current text whenever a screen reader asks.
+void keepQuiet(QLabel& label);
+
 // Gives the report window the whole report as one sentence, figures and
 // verdict, for a screen reader to read when the window opens.
 void describeReport(QDialog& window, const ReportContent& content);
