@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QTest>
+#include <vector>
 
 #include "engine/generation.h"
 #include "engine/grading.h"
@@ -102,12 +103,16 @@ TEST_F(SpokenDrillTest, CountdownSpeaksOnlyAtTenSecondsLeft) {
     QApplication::processEvents();
     HeardNotifications heard(w);
     QStringList spoken;
+    std::vector<int> spokenAt;  // the seconds left when something was said
     d.session.remainingSeconds = 13;
     for (int tick = 0; tick < 12; ++tick) {  // 12 seconds left down to 1
         countdownTick(d);
-        spoken += heard.take();
+        const QStringList said = heard.take();
+        if (!said.isEmpty()) spokenAt.push_back(d.session.remainingSeconds);
+        spoken += said;
     }
     EXPECT_EQ(spoken, QStringList{QStringLiteral("还剩10秒")});
+    EXPECT_EQ(spokenAt, std::vector<int>{10});
 }
 
 TEST(SpokenReport, DescriptionHoldsTheFiguresAndTheVerdict) {
