@@ -24,7 +24,7 @@ struct Setup {
         drill.settings.questionKinds = numbrio::QuestionKinds::All;
         drill.settings.secondsPerQuestion = 4;
         drill.settings.questionCount = count;
-        window.setText(numbrio::Ctl::Edit3, numbrio::intToText(count));
+        window.setText(numbrio::Ctl::CountBox, numbrio::intToText(count));
     }
 
     // Every question answered, every answer wrong: answers are never negative.

@@ -14,7 +14,7 @@ class NullMainWindow : public MainControls {
     Text text(Ctl control) const override { return texts_[static_cast<std::size_t>(control)]; }
     void setText(Ctl control, const Text& text) override {
         // The wrong-answer list is never read back; copying it would time the copy.
-        if (control != Ctl::Edit1) texts_[static_cast<std::size_t>(control)] = text;
+        if (control != Ctl::WrongList) texts_[static_cast<std::size_t>(control)] = text;
     }
     void setEnabled(Ctl, bool) override {}
     void setVisible(Ctl, bool) override {}

@@ -48,7 +48,7 @@ void startDrill(numbrio::MainWindow& window, int questions) {
     numbrio::Drill& drill = window.drill();
     drill.settings.secondsPerQuestion = 1;
     // The count box's change sets questionCount, as when the pupil types it.
-    window.setText(Ctl::Edit3, numbrio::intToText(questions));
+    window.setText(Ctl::CountBox, numbrio::intToText(questions));
     numbrio::generateDrill(drill);
 }
 

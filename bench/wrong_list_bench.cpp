@@ -31,7 +31,7 @@ numbrio::DrillSession gradedAllWrong() {
     numbrio::Drill drill(window);
     numbrio::seedRandom(drill.random, 12345);
     drill.settings = {0, 1000, numbrio::QuestionKinds::All, 4, kQuestions};
-    window.setText(Ctl::Edit3, numbrio::intToText(kQuestions));
+    window.setText(Ctl::CountBox, numbrio::intToText(kQuestions));
     numbrio::generateDrill(drill);
     for (int i = 1; i <= kQuestions; ++i) drill.session.userAnswers.replace(i, "-1");
     drill.session.answeredCount = kQuestions;
@@ -94,14 +94,14 @@ int main(int argc, char** argv) {
     std::vector<double> cpu;
     window.setWindowHeight(numbrio::kStretchedHeight);
     for (int run = 0; run < kRuns; ++run) {
-        window.setText(Ctl::Edit1, {});
+        window.setText(Ctl::WrongList, {});
         QApplication::processEvents();
         const Stopwatch watch;
-        window.setText(Ctl::Edit1, list);
+        window.setText(Ctl::WrongList, list);
         QApplication::processEvents();
         watch.stop(wall, cpu);
     }
-    report("setText(Edit1) + processEvents", wall, cpu);
+    report("setText(WrongList) + processEvents", wall, cpu);
 
     wall.clear();
     cpu.clear();

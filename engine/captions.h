@@ -7,9 +7,9 @@
 namespace numbrio {
 
 // The designed captions are the states the window starts in.
-inline const Text kAnswerCaption = gbk(design(Ctl::Button6).caption);
+inline const Text kAnswerCaption = gbk(design(Ctl::Answer).caption);
 inline const Text kReviseCaption = gbk("修改");
-inline const Text kOpenListCaption = gbk(design(Ctl::Button5).caption);
+inline const Text kOpenListCaption = gbk(design(Ctl::WrongListToggle).caption);
 inline const Text kCloseListCaption = gbk("关闭错题");
 
 inline constexpr int kNormalHeight = 240;

@@ -27,7 +27,7 @@ bool countAccepted(Drill& drill) {
     static const Text zeroMessage = gbk("题目数不可为0");
     static const Text tooManyMessage =
         joinTexts({gbk("题目数不可超过"), intToText(kMaxQuestionCount)});
-    const double boxCount = textToReal(drill.main.text(Ctl::Edit3));
+    const double boxCount = textToReal(drill.main.text(Ctl::CountBox));
     const std::int32_t count = drill.settings.questionCount;
     const Text* refusal = nullptr;
     if (std::fabs(boxCount) <= 1e-7 || count < 1) {
@@ -37,7 +37,7 @@ bool countAccepted(Drill& drill) {
     }
     if (refusal == nullptr) return true;
     showMessage(drill.main, *refusal);
-    drill.main.setFocus(Ctl::Edit3);
+    drill.main.setFocus(Ctl::CountBox);
     return false;
 }
 
@@ -68,7 +68,7 @@ Question makeQuestion(std::int32_t a, std::int32_t b, std::int32_t operation) {
 }
 
 void updateQuestionCount(Drill& drill) {
-    drill.settings.questionCount = truncToInt(textToReal(drill.main.text(Ctl::Edit3)));
+    drill.settings.questionCount = truncToInt(textToReal(drill.main.text(Ctl::CountBox)));
 }
 
 void generateDrill(Drill& drill) {
@@ -104,18 +104,18 @@ void generateDrill(Drill& drill) {
     goPrevious(drill);
 
     MainControls& main = drill.main;
-    main.setText(Ctl::Button6, kAnswerCaption);
-    main.setEnabled(Ctl::Button2, true);
+    main.setText(Ctl::Answer, kAnswerCaption);
+    main.setEnabled(Ctl::Next, true);
     main.setWindowHeight(kNormalHeight);
-    main.setFocus(Ctl::Edit2);
-    main.setText(Ctl::Button5, kOpenListCaption);
-    main.setEnabled(Ctl::Button5, false);
-    main.setEnabled(Ctl::Button3, true);
+    main.setFocus(Ctl::AnswerBox);
+    main.setText(Ctl::WrongListToggle, kOpenListCaption);
+    main.setEnabled(Ctl::WrongListToggle, false);
+    main.setEnabled(Ctl::HandIn, true);
     // The countdown starts afresh: the whole allowance, in black, whatever the
     // last drill's countdown left behind.
-    main.setTextColor(Ctl::Label5, kBlack);
-    main.setVisible(Ctl::Label5, true);
-    main.setText(Ctl::Label5, remainingTimeCaption(session.remainingSeconds));
+    main.setTextColor(Ctl::Countdown, kBlack);
+    main.setVisible(Ctl::Countdown, true);
+    main.setText(Ctl::Countdown, remainingTimeCaption(session.remainingSeconds));
     main.setTimerPeriod(kTickMilliseconds);
 }
 

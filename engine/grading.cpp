@@ -22,15 +22,15 @@ void countdownTick(Drill& drill) {
     // beyond 32 bits) has run out already; one less does not exist.
     if (remaining > std::numeric_limits<std::int32_t>::min()) --remaining;
     if (remaining > 0) {
-        if (remaining <= 10) main.setTextColor(Ctl::Label5, kRed);
-        main.setVisible(Ctl::Label5, true);
-        main.setText(Ctl::Label5, remainingTimeCaption(remaining));
+        if (remaining <= 10) main.setTextColor(Ctl::Countdown, kRed);
+        main.setVisible(Ctl::Countdown, true);
+        main.setText(Ctl::Countdown, remainingTimeCaption(remaining));
         return;
     }
     main.setTimerPeriod(0);
     showMessage(main, timeUpMessage);
-    main.setTextColor(Ctl::Label5, kBlack);
-    main.setVisible(Ctl::Label5, false);
+    main.setTextColor(Ctl::Countdown, kBlack);
+    main.setVisible(Ctl::Countdown, false);
     handIn(drill);
 }
 
@@ -67,7 +67,7 @@ void gradeDrill(Drill& drill) {
     // never used, so it is not computed as an infinity.
     session.pointsPerQuestion = n != 0 ? 100.0 / static_cast<double>(n) : 0.0;
     session.score = 100.0;
-    main.setEnabled(Ctl::Button5, true);
+    main.setEnabled(Ctl::WrongListToggle, true);
     session.wrongQuestions.clear();
     session.wrongCorrectAnswers.clear();
     session.wrongUserAnswers.clear();
@@ -78,7 +78,7 @@ void gradeDrill(Drill& drill) {
         session.wrongCorrectAnswers.append(session.correctAnswers.at(i));
         session.wrongUserAnswers.append(session.userAnswers.at(i));
     }
-    main.setEnabled(Ctl::Button3, false);
+    main.setEnabled(Ctl::HandIn, false);
     main.openReport(fillReport(session));
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The drill engine's view of the main window: its controls by design name,
+// The drill engine's view of the main window: its controls by role,
 // the window's height, the countdown timer, message boxes and the two modal
 // windows. The Qt window implements it; engine tests use an in-memory fake.
 #include "engine/colours.h"
@@ -10,23 +10,23 @@ namespace numbrio {
 
 struct ReportContent;
 
-// Controls of the main window, named after their design names
-// (标签1 … 标签5, 编辑框1 … 编辑框3, 按钮1 … 按钮6).
+// Controls of the main window, named by their role. Each one's design name
+// (标签1, 编辑框2, 按钮3, …) is its object name in the design table.
 enum class Ctl {
-    Label1,   // question number
-    Label2,   // "答案："
-    Label3,   // "出题数"
-    Label4,   // the question
-    Label5,   // countdown
-    Edit1,    // wrong-answer list
-    Edit2,    // answer box
-    Edit3,    // count box
-    Button1,  // previous
-    Button2,  // next
-    Button3,  // hand in
-    Button4,  // generate
-    Button5,  // wrong-answer list toggle
-    Button6,  // answer / revise
+    QuestionNumber,   // 标签1, "第1题，共10题"
+    AnswerCaption,    // 标签2, "答案："
+    CountCaption,     // 标签3, "出题数"
+    Question,         // 标签4
+    Countdown,        // 标签5
+    WrongList,        // 编辑框1
+    AnswerBox,        // 编辑框2
+    CountBox,         // 编辑框3
+    Previous,         // 按钮1, 上一题
+    Next,             // 按钮2, 下一题
+    HandIn,           // 按钮3, 交卷
+    Generate,         // 按钮4, 出题
+    WrongListToggle,  // 按钮5, 列出错题 / 关闭错题
+    Answer,           // 按钮6, 答题 / 修改
 };
 
 class MainControls : public MessageBoxes {

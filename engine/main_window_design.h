@@ -53,7 +53,7 @@ inline constexpr std::array kMainWindowControls{
 };
 
 inline constexpr std::size_t kMainControlCount = kMainWindowControls.size();
-static_assert(static_cast<std::size_t>(Ctl::Button6) + 1 == kMainControlCount,
+static_assert(static_cast<std::size_t>(Ctl::Answer) + 1 == kMainControlCount,
               "one design row for every control, in the order of Ctl");
 
 // The frame of the wrong-answer list.

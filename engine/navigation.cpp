@@ -7,7 +7,7 @@ namespace numbrio {
 namespace {
 
 void showQuestionAtIndex(Drill& drill) {
-    drill.main.setText(Ctl::Label1,
+    drill.main.setText(Ctl::QuestionNumber,
                        questionNumberCaption(drill.session.currentIndex, drillSize(drill.session)));
     showCurrentQuestion(drill);
     refreshAnswerButton(drill);
@@ -26,10 +26,10 @@ void goPrevious(Drill& drill) {
     std::int32_t& index = drill.session.currentIndex;
     if (index > 1) {
         --index;
-        drill.main.setEnabled(Ctl::Button2, true);
+        drill.main.setEnabled(Ctl::Next, true);
     } else {
         index = 1;
-        drill.main.setEnabled(Ctl::Button1, false);
+        drill.main.setEnabled(Ctl::Previous, false);
     }
     showQuestionAtIndex(drill);
 }
@@ -39,10 +39,10 @@ void goNext(Drill& drill) {
     const std::int32_t last = drillSize(drill.session);
     if (index < last) {
         ++index;
-        drill.main.setEnabled(Ctl::Button1, true);
+        drill.main.setEnabled(Ctl::Previous, true);
     } else {
         index = last;
-        drill.main.setEnabled(Ctl::Button2, false);
+        drill.main.setEnabled(Ctl::Next, false);
     }
     showQuestionAtIndex(drill);
 }
@@ -51,22 +51,22 @@ void showCurrentQuestion(Drill& drill) {
     const DrillSession& session = drill.session;
     const std::int32_t index = session.currentIndex;
     if (!session.questions.holds(index)) return;
-    drill.main.setText(Ctl::Label4, Text(session.questions.at(index)));
-    drill.main.setText(Ctl::Edit2, Text(session.userAnswers.at(index)));
+    drill.main.setText(Ctl::Question, Text(session.questions.at(index)));
+    drill.main.setText(Ctl::AnswerBox, Text(session.userAnswers.at(index)));
 }
 
 void refreshAnswerButton(Drill& drill) {
-    const bool empty = textEquals(drill.main.text(Ctl::Edit2), {});
-    drill.main.setText(Ctl::Button6, empty ? kAnswerCaption : kReviseCaption);
+    const bool empty = textEquals(drill.main.text(Ctl::AnswerBox), {});
+    drill.main.setText(Ctl::Answer, empty ? kAnswerCaption : kReviseCaption);
 }
 
 void submitAnswer(Drill& drill) {
     static const Text enterAnswerMessage = gbk("请输入答案");
     MainControls& main = drill.main;
     DrillSession& session = drill.session;
-    const Text caption = main.text(Ctl::Button6);
+    const Text caption = main.text(Ctl::Answer);
     if (textEquals(caption, kAnswerCaption)) {
-        const Text answer = main.text(Ctl::Edit2);
+        const Text answer = main.text(Ctl::AnswerBox);
         if (textEquals(answer, {})) {
             showMessage(main, enterAnswerMessage, MessageButtons::OkOnly, Text{});
             return;
@@ -82,10 +82,10 @@ void submitAnswer(Drill& drill) {
             session.answered[static_cast<std::size_t>(index - 1)] = true;
             ++session.answeredCount;
         }
-        main.setFocus(Ctl::Edit2);
+        main.setFocus(Ctl::AnswerBox);
         goNext(drill);
     } else if (textEquals(caption, kReviseCaption)) {
-        session.userAnswers.replace(session.currentIndex, main.text(Ctl::Edit2));
+        session.userAnswers.replace(session.currentIndex, main.text(Ctl::AnswerBox));
     }
 }
 

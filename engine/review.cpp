@@ -30,15 +30,15 @@ Text wrongListText(const DrillSession& session) {
 
 void toggleWrongList(Drill& drill) {
     MainControls& main = drill.main;
-    if (textEquals(main.text(Ctl::Button5), kOpenListCaption)) {
-        main.setText(Ctl::Edit1, {});
+    if (textEquals(main.text(Ctl::WrongListToggle), kOpenListCaption)) {
+        main.setText(Ctl::WrongList, {});
         const Text list = wrongListText(drill.session);
         main.setWindowHeight(kStretchedHeight);
-        main.setText(Ctl::Button5, kCloseListCaption);
-        main.setText(Ctl::Edit1, list);
+        main.setText(Ctl::WrongListToggle, kCloseListCaption);
+        main.setText(Ctl::WrongList, list);
     } else {
         main.setWindowHeight(kNormalHeight);
-        main.setText(Ctl::Button5, kOpenListCaption);
+        main.setText(Ctl::WrongListToggle, kOpenListCaption);
     }
 }
 

@@ -9,7 +9,7 @@ namespace {
 // The write reports a text change, through which questionCount follows the
 // box, to the same value.
 void showQuestionCount(Drill& drill) {
-    drill.main.setText(Ctl::Edit3, intToText(drill.settings.questionCount));
+    drill.main.setText(Ctl::CountBox, intToText(drill.settings.questionCount));
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ int index(Ctl control) { return static_cast<int>(control); }
 // The widest question number, "第100000题，共100000题", is a pixel wider than
 // its label in the mapped 宋体: it is drawn a size smaller rather than cut.
 void fitQuestionNumber(QLabel& label) {
-    const DesignFont& designed = design(Ctl::Label1).font;
+    const DesignFont& designed = design(Ctl::QuestionNumber).font;
     QFont font = designFont(designed.family, designed.points, designed.bold);
     const qreal room = label.contentsRect().width();
     while (QFontMetricsF(font).horizontalAdvance(label.text()) > room && font.pixelSize() > 1) {
@@ -105,33 +105,33 @@ void MainWindow::buildControls() {
     for (std::size_t i = 0; i < kMainControlCount; ++i) {
         const auto control = static_cast<Ctl>(i);
         const ControlDesign& designed = design(control);
-        if (control == Ctl::Button4) {
+        if (control == Ctl::Generate) {
             auto* generate = new GenerateButton(this);
             generate->onMenu = [this](QPoint at) { showSettingsMenu(at); };
             applyDesign(*generate, designed);
             controls_[i] = generate;
         } else {
-            controls_[i] = buildControl(designed, control == Ctl::Edit1 ? group : this);
+            controls_[i] = buildControl(designed, control == Ctl::WrongList ? group : this);
         }
     }
-    keepQuiet(*static_cast<QLabel*>(control(Ctl::Label5)));
-    auto* list = static_cast<QPlainTextEdit*>(control(Ctl::Edit1));
+    keepQuiet(*static_cast<QLabel*>(control(Ctl::Countdown)));
+    auto* list = static_cast<QPlainTextEdit*>(control(Ctl::WrongList));
     list->setReadOnly(true);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     list->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     list->setFocusPolicy(Qt::NoFocus);  // out of sight until the list opens
-    auto* answerBox = static_cast<NumberEdit*>(control(Ctl::Edit2));
-    auto* countBox = control(Ctl::Edit3);
-    auto* generate = control(Ctl::Button4);
+    auto* answerBox = static_cast<NumberEdit*>(control(Ctl::AnswerBox));
+    auto* countBox = control(Ctl::CountBox);
+    auto* generate = control(Ctl::Generate);
 
     // A pupil answers first: Tab runs from the answer box through the drill's
     // buttons to the count box and the generate button.
-    setTabOrder(answerBox, control(Ctl::Button6));
-    setTabOrder(control(Ctl::Button6), control(Ctl::Button1));
-    setTabOrder(control(Ctl::Button1), control(Ctl::Button2));
-    setTabOrder(control(Ctl::Button2), control(Ctl::Button3));
-    setTabOrder(control(Ctl::Button3), control(Ctl::Button5));
-    setTabOrder(control(Ctl::Button5), list);
+    setTabOrder(answerBox, control(Ctl::Answer));
+    setTabOrder(control(Ctl::Answer), control(Ctl::Previous));
+    setTabOrder(control(Ctl::Previous), control(Ctl::Next));
+    setTabOrder(control(Ctl::Next), control(Ctl::HandIn));
+    setTabOrder(control(Ctl::HandIn), control(Ctl::WrongListToggle));
+    setTabOrder(control(Ctl::WrongListToggle), list);
     setTabOrder(list, countBox);
     setTabOrder(countBox, generate);
 
@@ -141,8 +141,8 @@ void MainWindow::buildControls() {
     settings->setObjectName(QStringLiteral("设置"));
     connect(settings, &QAction::triggered, &wiring_, [this] { run(numbrio::openSettings); });
 
-    voice_ = new SpokenDrill(*this, *static_cast<QLabel*>(control(Ctl::Label1)),
-                             *static_cast<QLabel*>(control(Ctl::Label4)), *answerBox);
+    voice_ = new SpokenDrill(*this, *static_cast<QLabel*>(control(Ctl::QuestionNumber)),
+                             *static_cast<QLabel*>(control(Ctl::Question)), *answerBox);
 }
 
 void MainWindow::wireEvents() {
@@ -150,15 +150,15 @@ void MainWindow::wireEvents() {
         connect(static_cast<QPushButton*>(this->control(control)), &QPushButton::clicked, &wiring_,
                 [this, operation] { run(operation); });
     };
-    click(Ctl::Button4, generateDrill);
-    click(Ctl::Button1, goPrevious);
-    click(Ctl::Button2, goNext);
-    click(Ctl::Button6, submitAnswer);
-    click(Ctl::Button3, handIn);
-    click(Ctl::Button5, toggleWrongList);
-    connect(static_cast<NumberEdit*>(control(Ctl::Edit3)), &NumberEdit::changed, &wiring_,
+    click(Ctl::Generate, generateDrill);
+    click(Ctl::Previous, goPrevious);
+    click(Ctl::Next, goNext);
+    click(Ctl::Answer, submitAnswer);
+    click(Ctl::HandIn, handIn);
+    click(Ctl::WrongListToggle, toggleWrongList);
+    connect(static_cast<NumberEdit*>(control(Ctl::CountBox)), &NumberEdit::changed, &wiring_,
             [this] { run(updateQuestionCount); });
-    control(Ctl::Edit2)->installEventFilter(&wiring_);
+    control(Ctl::AnswerBox)->installEventFilter(&wiring_);
     connect(&timer_, &QTimer::timeout, &wiring_, [this] { run(countdownTick); });
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
@@ -204,9 +204,9 @@ void MainWindow::setText(Ctl which, const Text& text) {
     QWidget* widget = control(which);
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         label->setText(toQString(text));
-        if (which == Ctl::Label1) fitQuestionNumber(*label);
-        if (which == Ctl::Label4) voice_->questionShown();
-        if (which == Ctl::Label5) voice_->countdownShown(label->text());
+        if (which == Ctl::QuestionNumber) fitQuestionNumber(*label);
+        if (which == Ctl::Question) voice_->questionShown();
+        if (which == Ctl::Countdown) voice_->countdownShown(label->text());
     } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
         button->setText(toQString(text));
     } else if (auto* edit = qobject_cast<NumberEdit*>(widget)) {
@@ -232,7 +232,7 @@ void MainWindow::setFocus(Ctl which) { control(which)->setFocus(Qt::OtherFocusRe
 void MainWindow::setWindowHeight(int height) {
     setOuterHeight(*this, height);
     // Tab reaches the wrong-answer list only while it is in sight.
-    control(Ctl::Edit1)->setFocusPolicy(height >= kStretchedHeight ? Qt::StrongFocus : Qt::NoFocus);
+    control(Ctl::WrongList)->setFocusPolicy(height >= kStretchedHeight ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 void MainWindow::setTimerPeriod(int milliseconds) {

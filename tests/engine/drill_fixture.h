@@ -98,13 +98,13 @@ class DrillFixture : public ::testing::Test {
         drill.settings.questionKinds = kinds;
         drill.settings.secondsPerQuestion = seconds;
         seedRandom(drill.random, seed);
-        fake.type(Ctl::Edit3, std::to_string(count));
+        fake.type(Ctl::CountBox, std::to_string(count));
         generateDrill(drill);
     }
 
     // The pupil types into the answer box and presses Enter.
     void answer(const std::string& utf8Text) {
-        fake.type(Ctl::Edit2, utf8Text);
+        fake.type(Ctl::AnswerBox, utf8Text);
         answerBoxKeyDown(drill, kEnterKey, 0);
     }
 

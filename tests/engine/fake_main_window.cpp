@@ -8,34 +8,34 @@ namespace numbrio::testing {
 
 const char* ctlName(Ctl control) {
     switch (control) {
-        case Ctl::Label1:
-            return "Label1";
-        case Ctl::Label2:
-            return "Label2";
-        case Ctl::Label3:
-            return "Label3";
-        case Ctl::Label4:
-            return "Label4";
-        case Ctl::Label5:
-            return "Label5";
-        case Ctl::Edit1:
-            return "Edit1";
-        case Ctl::Edit2:
-            return "Edit2";
-        case Ctl::Edit3:
-            return "Edit3";
-        case Ctl::Button1:
-            return "Button1";
-        case Ctl::Button2:
-            return "Button2";
-        case Ctl::Button3:
-            return "Button3";
-        case Ctl::Button4:
-            return "Button4";
-        case Ctl::Button5:
-            return "Button5";
-        case Ctl::Button6:
-            return "Button6";
+        case Ctl::QuestionNumber:
+            return "QuestionNumber";
+        case Ctl::AnswerCaption:
+            return "AnswerCaption";
+        case Ctl::CountCaption:
+            return "CountCaption";
+        case Ctl::Question:
+            return "Question";
+        case Ctl::Countdown:
+            return "Countdown";
+        case Ctl::WrongList:
+            return "WrongList";
+        case Ctl::AnswerBox:
+            return "AnswerBox";
+        case Ctl::CountBox:
+            return "CountBox";
+        case Ctl::Previous:
+            return "Previous";
+        case Ctl::Next:
+            return "Next";
+        case Ctl::HandIn:
+            return "HandIn";
+        case Ctl::Generate:
+            return "Generate";
+        case Ctl::WrongListToggle:
+            return "WrongListToggle";
+        case Ctl::Answer:
+            return "Answer";
     }
     return "?";
 }
@@ -47,7 +47,7 @@ FakeMainWindow::FakeMainWindow() {
         enabled[control] = true;
         visible[control] = true;
     }
-    colours[Ctl::Label5] = *design(Ctl::Label5).textColour;
+    colours[Ctl::Countdown] = *design(Ctl::Countdown).textColour;
 }
 
 Text FakeMainWindow::text(Ctl control) const { return texts.at(control); }
@@ -55,7 +55,7 @@ Text FakeMainWindow::text(Ctl control) const { return texts.at(control); }
 void FakeMainWindow::setText(Ctl control, const Text& text) {
     texts[control] = text;
     log.push_back(std::string("text ") + ctlName(control) + " " + gbkToUtf8(text));
-    if (control == Ctl::Edit3) {
+    if (control == Ctl::CountBox) {
         ++textChangesOfCountBox;
         if (drill != nullptr) updateQuestionCount(*drill);
     }

@@ -46,7 +46,7 @@ class FakeMainWindow : public MainControls {
     std::map<Ctl, bool> enabled;
     std::map<Ctl, bool> visible;
     std::map<Ctl, Rgb> colours;
-    Ctl focus = Ctl::Edit3;
+    Ctl focus = Ctl::CountBox;
     int height = 240;
     int timerPeriod = 0;
     int textChangesOfCountBox = 0;
@@ -54,8 +54,8 @@ class FakeMainWindow : public MainControls {
     std::vector<ShownMessage> messages;
     std::vector<ReportContent> reports;
     int settingsOpenings = 0;
-    // Every write in order, e.g. "text Button6 答题", "enable Button2",
-    // "height 240", "focus Edit2", "timer 1000", "message 题目数不可为0".
+    // Every write in order, e.g. "text Answer 答题", "enable Next",
+    // "height 240", "focus AnswerBox", "timer 1000", "message 题目数不可为0".
     std::vector<std::string> log;
 
     // Answers a message box; the default presses OK, or Yes in a Yes/No box.

@@ -153,23 +153,23 @@ using GenerateDrill = DrillFixture;
 TEST_F(GenerateDrill, ShowsQuestionOneAndResetsTheWindow) {
     seedRandom(drill.random, 2);
     drill.settings = {0, 10, QuestionKinds::AddSub, 4, 0};
-    fake.type(Ctl::Edit3, "3");
+    fake.type(Ctl::CountBox, "3");
     forget();
 
     generateDrill(drill);
 
-    EXPECT_EQ(fake.utf8(Ctl::Label1), "第1题，共3题");
-    EXPECT_EQ(fake.utf8(Ctl::Label4), "1+0");
-    EXPECT_EQ(fake.utf8(Ctl::Edit2), "");
-    EXPECT_EQ(fake.utf8(Ctl::Button6), "答题");
-    EXPECT_FALSE(fake.enabled[Ctl::Button1]);
-    EXPECT_TRUE(fake.enabled[Ctl::Button2]);
+    EXPECT_EQ(fake.utf8(Ctl::QuestionNumber), "第1题，共3题");
+    EXPECT_EQ(fake.utf8(Ctl::Question), "1+0");
+    EXPECT_EQ(fake.utf8(Ctl::AnswerBox), "");
+    EXPECT_EQ(fake.utf8(Ctl::Answer), "答题");
+    EXPECT_FALSE(fake.enabled[Ctl::Previous]);
+    EXPECT_TRUE(fake.enabled[Ctl::Next]);
     EXPECT_EQ(fake.height, 240);
-    EXPECT_EQ(fake.focus, Ctl::Edit2);
-    EXPECT_EQ(fake.utf8(Ctl::Button5), "列出错题");
-    EXPECT_FALSE(fake.enabled[Ctl::Button5]);
-    EXPECT_TRUE(fake.enabled[Ctl::Button3]);
-    EXPECT_EQ(fake.utf8(Ctl::Label5), "剩余时间：12秒");
+    EXPECT_EQ(fake.focus, Ctl::AnswerBox);
+    EXPECT_EQ(fake.utf8(Ctl::WrongListToggle), "列出错题");
+    EXPECT_FALSE(fake.enabled[Ctl::WrongListToggle]);
+    EXPECT_TRUE(fake.enabled[Ctl::HandIn]);
+    EXPECT_EQ(fake.utf8(Ctl::Countdown), "剩余时间：12秒");
     EXPECT_EQ(fake.timerPeriod, 1000);
     EXPECT_TRUE(fake.messages.empty());
     EXPECT_EQ(drill.session.currentIndex, 1);
@@ -181,9 +181,9 @@ TEST_F(GenerateDrill, ShowsQuestionOneAndResetsTheWindow) {
 TEST_F(GenerateDrill, OneQuestionLeavesOnlyNextEnabled) {
     generate(1);
     EXPECT_EQ(drill.session.questions.length(), 1);
-    EXPECT_FALSE(fake.enabled[Ctl::Button1]);
-    EXPECT_TRUE(fake.enabled[Ctl::Button2]);
-    EXPECT_EQ(fake.utf8(Ctl::Label1), "第1题，共1题");
+    EXPECT_FALSE(fake.enabled[Ctl::Previous]);
+    EXPECT_TRUE(fake.enabled[Ctl::Next]);
+    EXPECT_EQ(fake.utf8(Ctl::QuestionNumber), "第1题，共1题");
 }
 
 // Seconds and count are used as stored, multiplied as reals.
@@ -219,11 +219,11 @@ TEST_F(GenerateDrill, MidDrillDiscardsTheOldDrillButKeepsTheWrongLists) {
     EXPECT_EQ(drill.session.currentIndex, 1);
     EXPECT_EQ(list(drill.session.wrongQuestions), Lines({"7×8"}));
     EXPECT_EQ(list(drill.session.wrongUserAnswers), Lines({"54"}));
-    EXPECT_EQ(fake.utf8(Ctl::Label4), "2-1");
-    EXPECT_EQ(fake.utf8(Ctl::Edit2), "");
-    EXPECT_FALSE(fake.enabled[Ctl::Button1]);
-    EXPECT_TRUE(fake.enabled[Ctl::Button2]);
-    EXPECT_FALSE(fake.enabled[Ctl::Button5]);
+    EXPECT_EQ(fake.utf8(Ctl::Question), "2-1");
+    EXPECT_EQ(fake.utf8(Ctl::AnswerBox), "");
+    EXPECT_FALSE(fake.enabled[Ctl::Previous]);
+    EXPECT_TRUE(fake.enabled[Ctl::Next]);
+    EXPECT_FALSE(fake.enabled[Ctl::WrongListToggle]);
     // The running timer is only written with its period again, never stopped.
     EXPECT_EQ(std::count(fake.log.begin(), fake.log.end(), "timer 1000"), 1);
     EXPECT_EQ(std::count(fake.log.begin(), fake.log.end(), "timer 0"), 0);
@@ -234,15 +234,15 @@ TEST_F(GenerateDrill, MidDrillDiscardsTheOldDrillButKeepsTheWrongLists) {
 TEST_F(GenerateDrill, BuildsQuestionCountQuestionsWhateverTheBoxShows) {
     seedRandom(drill.random, 2);
     drill.settings = {0, 10, QuestionKinds::AddSub, 4, 0};
-    fake.type(Ctl::Edit3, "10");
+    fake.type(Ctl::CountBox, "10");
     drill.settings.questionCount = 5;
 
     generateDrill(drill);
 
     EXPECT_EQ(drill.session.questions.length(), 5);
     EXPECT_EQ(drill.session.remainingSeconds, 20);
-    EXPECT_EQ(fake.utf8(Ctl::Label1), "第1题，共5题");
-    EXPECT_EQ(fake.utf8(Ctl::Edit3), "10");
+    EXPECT_EQ(fake.utf8(Ctl::QuestionNumber), "第1题，共5题");
+    EXPECT_EQ(fake.utf8(Ctl::CountBox), "10");
 }
 
 TEST_F(GenerateDrill, BuildsTheLargestDrill) {
@@ -250,7 +250,7 @@ TEST_F(GenerateDrill, BuildsTheLargestDrill) {
     EXPECT_TRUE(fake.messages.empty());
     EXPECT_EQ(drill.session.questions.length(), kMaxQuestionCount);
     EXPECT_EQ(drill.session.userAnswers.length(), kMaxQuestionCount);
-    EXPECT_EQ(fake.utf8(Ctl::Label1), "第1题，共100000题");
+    EXPECT_EQ(fake.utf8(Ctl::QuestionNumber), "第1题，共100000题");
 }
 
 TEST(UpdateQuestionCount, FollowsTheBoxTruncated) {
@@ -263,7 +263,7 @@ TEST(UpdateQuestionCount, FollowsTheBoxTruncated) {
     fake.drill = &drill;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.box);
-        fake.type(Ctl::Edit3, c.box);
+        fake.type(Ctl::CountBox, c.box);
         EXPECT_EQ(drill.settings.questionCount, c.count);
     }
 }
@@ -290,7 +290,7 @@ TEST_P(RefusedGeneration, ChangesNothingButTheFocus) {
     generate(3);
     answer("1");
     for (int i = 0; i < 3; ++i) countdownTick(drill);  // 9 left: the label is red
-    fake.type(Ctl::Edit3, c.box);
+    fake.type(Ctl::CountBox, c.box);
     if (c.overrideCount) drill.settings.questionCount = c.questionCount;
     const DrillState before = state();
     forget();
@@ -301,8 +301,8 @@ TEST_P(RefusedGeneration, ChangesNothingButTheFocus) {
     EXPECT_EQ(fake.messages[0].text, c.message);
     EXPECT_EQ(fake.messages[0].buttons, MessageButtons::OkOnly);
     EXPECT_EQ(fake.messages[0].title, "信息：");
-    EXPECT_EQ(fake.log, Lines({std::string("message ") + c.message, "focus Edit3"}));
-    EXPECT_EQ(fake.focus, Ctl::Edit3);
+    EXPECT_EQ(fake.log, Lines({std::string("message ") + c.message, "focus CountBox"}));
+    EXPECT_EQ(fake.focus, Ctl::CountBox);
     expectSameState(before, state());
 }
 

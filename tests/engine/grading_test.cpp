@@ -37,9 +37,9 @@ TEST_F(Grading, CountsDownTurnsRedAtTenAndTimesOut) {
     for (int left = 39; left >= 1; --left) {
         SCOPED_TRACE(left);
         countdownTick(drill);
-        EXPECT_EQ(fake.utf8(Ctl::Label5), "剩余时间：" + std::to_string(left) + "秒");
-        EXPECT_EQ(fake.colours[Ctl::Label5], left <= 10 ? kRed : kBlack);
-        EXPECT_TRUE(fake.visible[Ctl::Label5]);
+        EXPECT_EQ(fake.utf8(Ctl::Countdown), "剩余时间：" + std::to_string(left) + "秒");
+        EXPECT_EQ(fake.colours[Ctl::Countdown], left <= 10 ? kRed : kBlack);
+        EXPECT_TRUE(fake.visible[Ctl::Countdown]);
     }
     EXPECT_TRUE(fake.messages.empty());
     EXPECT_TRUE(fake.reports.empty());
@@ -51,21 +51,21 @@ TEST_F(Grading, CountsDownTurnsRedAtTenAndTimesOut) {
     // once it is closed; then the drill is graded, without the refusal check
     // or a confirmation, though nothing is answered.
     EXPECT_TRUE(loggedBefore("timer 0", std::string("message ") + kTimeUp));
-    EXPECT_TRUE(loggedBefore(std::string("message ") + kTimeUp, "hide Label5"));
-    EXPECT_TRUE(loggedBefore("hide Label5", "report"));
+    EXPECT_TRUE(loggedBefore(std::string("message ") + kTimeUp, "hide Countdown"));
+    EXPECT_TRUE(loggedBefore("hide Countdown", "report"));
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_EQ(fake.messages[0].text, kTimeUp);
     EXPECT_EQ(fake.messages[0].buttons, MessageButtons::OkOnly);
     EXPECT_EQ(fake.messages[0].title, "信息：");
     EXPECT_EQ(fake.timerPeriod, 0);
-    EXPECT_EQ(fake.colours[Ctl::Label5], kBlack);
-    EXPECT_FALSE(fake.visible[Ctl::Label5]);
-    EXPECT_FALSE(fake.enabled[Ctl::Button3]);
-    EXPECT_TRUE(fake.enabled[Ctl::Button5]);
+    EXPECT_EQ(fake.colours[Ctl::Countdown], kBlack);
+    EXPECT_FALSE(fake.visible[Ctl::Countdown]);
+    EXPECT_FALSE(fake.enabled[Ctl::HandIn]);
+    EXPECT_TRUE(fake.enabled[Ctl::WrongListToggle]);
     EXPECT_EQ(fake.reports.size(), 1u);
     EXPECT_EQ(drill.session.remainingSeconds, 0);
     EXPECT_EQ(drill.session.wrongQuestions.length(), 10);
-    EXPECT_EQ(fake.utf8(Ctl::Label5), "剩余时间：1秒") << "the label never shows 0";
+    EXPECT_EQ(fake.utf8(Ctl::Countdown), "剩余时间：1秒") << "the label never shows 0";
 }
 
 // Every drill's countdown starts from its whole allowance in black, whatever
@@ -87,26 +87,26 @@ TEST_F(Grading, EachDrillStartsItsCountdownAfresh) {
             answer("5");
             for (int i = 0; i < 3; ++i) countdownTick(drill);  // 9 seconds left, in red
             handIn(drill);
-            ASSERT_EQ(fake.colours[Ctl::Label5], kRed);
+            ASSERT_EQ(fake.colours[Ctl::Countdown], kRed);
         } else if (c.before == Before::TimeOut) {
             generate(1);
             runOutOfTime();
-            ASSERT_FALSE(fake.visible[Ctl::Label5]);
+            ASSERT_FALSE(fake.visible[Ctl::Countdown]);
         }
 
         generate(10);
-        EXPECT_EQ(fake.utf8(Ctl::Label5), "剩余时间：40秒");
-        EXPECT_EQ(fake.colours[Ctl::Label5], kBlack);
-        EXPECT_TRUE(fake.visible[Ctl::Label5]);
+        EXPECT_EQ(fake.utf8(Ctl::Countdown), "剩余时间：40秒");
+        EXPECT_EQ(fake.colours[Ctl::Countdown], kBlack);
+        EXPECT_TRUE(fake.visible[Ctl::Countdown]);
 
         countdownTick(drill);
-        EXPECT_EQ(fake.utf8(Ctl::Label5), "剩余时间：39秒");
-        EXPECT_EQ(fake.colours[Ctl::Label5], kBlack);
+        EXPECT_EQ(fake.utf8(Ctl::Countdown), "剩余时间：39秒");
+        EXPECT_EQ(fake.colours[Ctl::Countdown], kBlack);
         while (drill.session.remainingSeconds > 11) countdownTick(drill);
-        EXPECT_EQ(fake.colours[Ctl::Label5], kBlack);
+        EXPECT_EQ(fake.colours[Ctl::Countdown], kBlack);
         countdownTick(drill);
-        EXPECT_EQ(fake.utf8(Ctl::Label5), "剩余时间：10秒");
-        EXPECT_EQ(fake.colours[Ctl::Label5], kRed);
+        EXPECT_EQ(fake.utf8(Ctl::Countdown), "剩余时间：10秒");
+        EXPECT_EQ(fake.colours[Ctl::Countdown], kRed);
         runOutOfTime();
     }
 }
@@ -165,8 +165,8 @@ TEST_F(Grading, ConfirmedHandInGradesAndReports) {
     EXPECT_TRUE(loggedBefore(std::string("message ") + kConfirm, "timer 0"));
     EXPECT_TRUE(loggedBefore("timer 0", "report"));
     EXPECT_EQ(fake.timerPeriod, 0);
-    EXPECT_FALSE(fake.enabled[Ctl::Button3]);
-    EXPECT_TRUE(fake.enabled[Ctl::Button5]);
+    EXPECT_FALSE(fake.enabled[Ctl::HandIn]);
+    EXPECT_TRUE(fake.enabled[Ctl::WrongListToggle]);
     EXPECT_EQ(drill.session.score, 100.0);
     ASSERT_EQ(fake.reports.size(), 1u);
     EXPECT_EQ(gbkToUtf8(fake.reports[0].verdict), "你真厉害，得了满分！");
@@ -205,7 +205,7 @@ TEST_F(Grading, TicksCountDownWhileTheRefusalIsOpen) {
     handIn(drill);
 
     EXPECT_EQ(drill.session.remainingSeconds, 10);
-    EXPECT_EQ(fake.utf8(Ctl::Label5), "剩余时间：10秒");
+    EXPECT_EQ(fake.utf8(Ctl::Countdown), "剩余时间：10秒");
     EXPECT_TRUE(fake.reports.empty());
     EXPECT_EQ(fake.timerPeriod, 1000);
 }
@@ -245,7 +245,7 @@ TEST_F(Grading, YesAfterTimeOutInsideTheConfirmationIsIgnored) {
 
     EXPECT_EQ(fake.reports.size(), 1u);
     EXPECT_EQ(logged("report"), 1);
-    EXPECT_EQ(logged("enable Button5"), 1);
+    EXPECT_EQ(logged("enable WrongListToggle"), 1);
     EXPECT_EQ(fake.log.back(), "report");
     EXPECT_EQ(list(drill.session.wrongQuestions), Lines({"8+4"}));
 }
@@ -334,7 +334,7 @@ class AnswerText : public Grading, public ::testing::WithParamInterface<AnswerTe
 
 TEST_P(AnswerText, ComparesBytes) {
     generate(1);
-    ASSERT_EQ(fake.utf8(Ctl::Label4), "1+0");
+    ASSERT_EQ(fake.utf8(Ctl::Question), "1+0");
     answer(GetParam().typed);
     handIn(drill);
     EXPECT_EQ(drill.session.wrongQuestions.length(), GetParam().right ? 0 : 1);
@@ -360,7 +360,7 @@ TEST_P(CountAtGrading, GradesTheDrillOnShow) {
     answer("1");
     answer("12");
     answer("6");
-    fake.type(Ctl::Edit3, GetParam());
+    fake.type(Ctl::CountBox, GetParam());
 
     runOutOfTime();
 
@@ -387,7 +387,7 @@ TEST_F(Grading, QuestionAnsweredTwiceDoesNotStandInForAnother) {
     generate(2);
     answer("1");
     goPrevious(drill);
-    fake.type(Ctl::Edit2, "");
+    fake.type(Ctl::AnswerBox, "");
     submitAnswer(drill);  // emptied in revise mode
     goNext(drill);
     goPrevious(drill);
@@ -407,7 +407,7 @@ TEST_F(Grading, AnsweredThenEmptiedCountsAsDoneAndIsGradedWrong) {
     answer("1");
     answer("12");
     goPrevious(drill);
-    fake.type(Ctl::Edit2, "");
+    fake.type(Ctl::AnswerBox, "");
     submitAnswer(drill);
 
     handIn(drill);

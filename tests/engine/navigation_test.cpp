@@ -42,8 +42,8 @@ TEST_F(Navigation, WalksThreeQuestions) {
     generate(3);
     const Lines questions = {"1+0", "8+4", "9-4"};
     ASSERT_EQ(list(drill.session.questions), questions);
-    EXPECT_FALSE(fake.enabled[Ctl::Button1]);
-    EXPECT_TRUE(fake.enabled[Ctl::Button2]);
+    EXPECT_FALSE(fake.enabled[Ctl::Previous]);
+    EXPECT_TRUE(fake.enabled[Ctl::Next]);
 
     const Step walk[] = {
         {Move::Next, 2, true, true},     {Move::Next, 3, true, true},
@@ -56,12 +56,12 @@ TEST_F(Navigation, WalksThreeQuestions) {
         SCOPED_TRACE("step " + std::to_string(++n));
         step.move == Move::Next ? goNext(drill) : goPrevious(drill);
         EXPECT_EQ(drill.session.currentIndex, step.index);
-        EXPECT_EQ(fake.enabled[Ctl::Button1], step.previousEnabled);
-        EXPECT_EQ(fake.enabled[Ctl::Button2], step.nextEnabled);
-        EXPECT_EQ(fake.utf8(Ctl::Label1), "第" + std::to_string(step.index) + "题，共3题");
-        EXPECT_EQ(fake.utf8(Ctl::Label4), questions[static_cast<std::size_t>(step.index - 1)]);
-        EXPECT_EQ(fake.utf8(Ctl::Edit2), "");
-        EXPECT_EQ(fake.utf8(Ctl::Button6), "答题");
+        EXPECT_EQ(fake.enabled[Ctl::Previous], step.previousEnabled);
+        EXPECT_EQ(fake.enabled[Ctl::Next], step.nextEnabled);
+        EXPECT_EQ(fake.utf8(Ctl::QuestionNumber), "第" + std::to_string(step.index) + "题，共3题");
+        EXPECT_EQ(fake.utf8(Ctl::Question), questions[static_cast<std::size_t>(step.index - 1)]);
+        EXPECT_EQ(fake.utf8(Ctl::AnswerBox), "");
+        EXPECT_EQ(fake.utf8(Ctl::Answer), "答题");
     }
 }
 
@@ -69,7 +69,7 @@ TEST_F(Navigation, WalksThreeQuestions) {
 
 TEST_F(Navigation, AnswerStoresCountsRefocusesThenMovesOn) {
     generate(3);
-    fake.type(Ctl::Edit2, "1");
+    fake.type(Ctl::AnswerBox, "1");
     forget();
 
     answerBoxKeyDown(drill, kEnterKey, 0);
@@ -77,12 +77,12 @@ TEST_F(Navigation, AnswerStoresCountsRefocusesThenMovesOn) {
     EXPECT_EQ(list(drill.session.userAnswers), Lines({"1", "", ""}));
     EXPECT_EQ(drill.session.answeredCount, 1);
     EXPECT_EQ(drill.session.currentIndex, 2);
-    EXPECT_EQ(fake.focus, Ctl::Edit2);
-    EXPECT_TRUE(fake.enabled[Ctl::Button1]);
-    EXPECT_EQ(fake.utf8(Ctl::Label1), "第2题，共3题");
-    EXPECT_EQ(fake.utf8(Ctl::Label4), "8+4");
-    EXPECT_EQ(fake.utf8(Ctl::Edit2), "");
-    EXPECT_EQ(fake.utf8(Ctl::Button6), "答题");
+    EXPECT_EQ(fake.focus, Ctl::AnswerBox);
+    EXPECT_TRUE(fake.enabled[Ctl::Previous]);
+    EXPECT_EQ(fake.utf8(Ctl::QuestionNumber), "第2题，共3题");
+    EXPECT_EQ(fake.utf8(Ctl::Question), "8+4");
+    EXPECT_EQ(fake.utf8(Ctl::AnswerBox), "");
+    EXPECT_EQ(fake.utf8(Ctl::Answer), "答题");
 }
 
 TEST_F(Navigation, StoresTheAnswerExactlyAsTyped) {
@@ -99,12 +99,12 @@ TEST_F(Navigation, LastAnswerStaysOnTheLastQuestionInReviseMode) {
 
     EXPECT_EQ(drill.session.currentIndex, 3);
     EXPECT_EQ(drill.session.answeredCount, 3);
-    EXPECT_FALSE(fake.enabled[Ctl::Button2]);
-    EXPECT_EQ(fake.utf8(Ctl::Edit2), "5");
-    EXPECT_EQ(fake.utf8(Ctl::Button6), "修改");
+    EXPECT_FALSE(fake.enabled[Ctl::Next]);
+    EXPECT_EQ(fake.utf8(Ctl::AnswerBox), "5");
+    EXPECT_EQ(fake.utf8(Ctl::Answer), "修改");
 
     // Enter now only stores the box again.
-    fake.type(Ctl::Edit2, "6");
+    fake.type(Ctl::AnswerBox, "6");
     forget();
     answerBoxKeyDown(drill, kEnterKey, 0);
     EXPECT_EQ(list(drill.session.userAnswers), Lines({"1", "12", "6"}));
@@ -117,19 +117,19 @@ TEST_F(Navigation, OneQuestionDrillAnswered) {
     generate(1);
     answer("1");
     EXPECT_EQ(drill.session.currentIndex, 1);
-    EXPECT_FALSE(fake.enabled[Ctl::Button1]);
-    EXPECT_FALSE(fake.enabled[Ctl::Button2]);
-    EXPECT_EQ(fake.utf8(Ctl::Edit2), "1");
-    EXPECT_EQ(fake.utf8(Ctl::Button6), "修改");
+    EXPECT_FALSE(fake.enabled[Ctl::Previous]);
+    EXPECT_FALSE(fake.enabled[Ctl::Next]);
+    EXPECT_EQ(fake.utf8(Ctl::AnswerBox), "1");
+    EXPECT_EQ(fake.utf8(Ctl::Answer), "修改");
 }
 
 TEST_F(Navigation, ReviseStoresOnlyAndStays) {
     generate(3);
     answer("1");
     goPrevious(drill);
-    EXPECT_EQ(fake.utf8(Ctl::Edit2), "1");
-    EXPECT_EQ(fake.utf8(Ctl::Button6), "修改");
-    fake.type(Ctl::Edit2, "7");
+    EXPECT_EQ(fake.utf8(Ctl::AnswerBox), "1");
+    EXPECT_EQ(fake.utf8(Ctl::Answer), "修改");
+    fake.type(Ctl::AnswerBox, "7");
     forget();
 
     submitAnswer(drill);
@@ -153,7 +153,7 @@ TEST_F(Navigation, AnswerEmptiedThenAnsweredAgainCountsOnce) {
 
     goNext(drill);
     goPrevious(drill);
-    EXPECT_EQ(fake.utf8(Ctl::Button6), "答题");
+    EXPECT_EQ(fake.utf8(Ctl::Answer), "答题");
     answer("1");
     EXPECT_EQ(drill.session.answeredCount, 1);
     EXPECT_EQ(drill.session.currentIndex, 2);
@@ -180,7 +180,7 @@ TEST_F(Navigation, EnterSubmitsWhateverShiftKeysAreHeld) {
     for (const std::int32_t shift : {0, 1, 2, 4, 7}) {
         SCOPED_TRACE("shift state " + std::to_string(shift));
         generate(3);
-        fake.type(Ctl::Edit2, "1");
+        fake.type(Ctl::AnswerBox, "1");
         answerBoxKeyDown(drill, kEnterKey, shift);
         EXPECT_EQ(drill.session.answeredCount, 1);
         EXPECT_EQ(drill.session.currentIndex, 2);
@@ -189,7 +189,7 @@ TEST_F(Navigation, EnterSubmitsWhateverShiftKeysAreHeld) {
 
 TEST_F(Navigation, OtherKeysSubmitNothing) {
     generate(3);
-    fake.type(Ctl::Edit2, "1");
+    fake.type(Ctl::AnswerBox, "1");
     forget();
     for (const std::int32_t key : {0, 10, 65, 13 + 256, -13}) {
         SCOPED_TRACE("key " + std::to_string(key));
@@ -215,7 +215,7 @@ class CountChangedDuringADrill : public DrillFixture,
   protected:
     void changeCount(const CountChangeCase& c) {
         if (!c.throughSettings) {
-            fake.type(Ctl::Edit3, c.count);
+            fake.type(Ctl::CountBox, c.count);
             return;
         }
         fake.onSettings = [&] {
@@ -235,18 +235,18 @@ TEST_P(CountChangedDuringADrill, OnlyTheNextDrillHasTheNewSize) {
     answer("1");
     answer("12");  // two of three answered, question 3 on show
     changeCount(c);
-    EXPECT_EQ(fake.utf8(Ctl::Edit3), c.count) << "the box shows the next drill's size";
+    EXPECT_EQ(fake.utf8(Ctl::CountBox), c.count) << "the box shows the next drill's size";
 
     goNext(drill);
     EXPECT_EQ(drill.session.currentIndex, 3);
-    EXPECT_FALSE(fake.enabled[Ctl::Button2]);
-    EXPECT_EQ(fake.utf8(Ctl::Label1), "第3题，共3题");
-    EXPECT_EQ(fake.utf8(Ctl::Label4), "9-4");
+    EXPECT_FALSE(fake.enabled[Ctl::Next]);
+    EXPECT_EQ(fake.utf8(Ctl::QuestionNumber), "第3题，共3题");
+    EXPECT_EQ(fake.utf8(Ctl::Question), "9-4");
     for (int i = 0; i < 3; ++i) goPrevious(drill);
     EXPECT_EQ(drill.session.currentIndex, 1);
-    EXPECT_FALSE(fake.enabled[Ctl::Button1]);
-    EXPECT_EQ(fake.utf8(Ctl::Label1), "第1题，共3题");
-    EXPECT_EQ(fake.utf8(Ctl::Edit2), "1");
+    EXPECT_FALSE(fake.enabled[Ctl::Previous]);
+    EXPECT_EQ(fake.utf8(Ctl::QuestionNumber), "第1题，共3题");
+    EXPECT_EQ(fake.utf8(Ctl::AnswerBox), "1");
 
     handIn(drill);
     ASSERT_FALSE(fake.messages.empty());
@@ -275,7 +275,7 @@ TEST_P(CountChangedDuringADrill, OnlyTheNextDrillHasTheNewSize) {
     } else {
         EXPECT_TRUE(fake.messages.empty());
         EXPECT_EQ(drill.session.questions.length(), std::stoi(c.count));
-        EXPECT_EQ(fake.utf8(Ctl::Label1), std::string("第1题，共") + c.count + "题");
+        EXPECT_EQ(fake.utf8(Ctl::QuestionNumber), std::string("第1题，共") + c.count + "题");
     }
 }
 

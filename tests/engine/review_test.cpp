@@ -69,14 +69,14 @@ const char* const kTwoWrong = "8+4=12    你的答案13\r\n9-4=5    你的答案
 
 TEST_F(Review, OpenStretchesTheWindowAndListsTheWrongAnswers) {
     gradeWithTwoWrong();
-    ASSERT_TRUE(fake.enabled[Ctl::Button5]);
+    ASSERT_TRUE(fake.enabled[Ctl::WrongListToggle]);
     forget();
 
     toggleWrongList(drill);
 
     EXPECT_EQ(fake.height, 440);
-    EXPECT_EQ(fake.utf8(Ctl::Button5), "关闭错题");
-    EXPECT_EQ(fake.texts[Ctl::Edit1], gbk(kTwoWrong));
+    EXPECT_EQ(fake.utf8(Ctl::WrongListToggle), "关闭错题");
+    EXPECT_EQ(fake.texts[Ctl::WrongList], gbk(kTwoWrong));
 }
 
 TEST_F(Review, CloseShrinksTheWindowAndKeepsTheText) {
@@ -87,8 +87,8 @@ TEST_F(Review, CloseShrinksTheWindowAndKeepsTheText) {
     toggleWrongList(drill);
 
     EXPECT_EQ(fake.height, 240);
-    EXPECT_EQ(fake.utf8(Ctl::Button5), "列出错题");
-    EXPECT_EQ(fake.texts[Ctl::Edit1], gbk(kTwoWrong)) << "kept, out of sight";
+    EXPECT_EQ(fake.utf8(Ctl::WrongListToggle), "列出错题");
+    EXPECT_EQ(fake.texts[Ctl::WrongList], gbk(kTwoWrong)) << "kept, out of sight";
 }
 
 TEST_F(Review, ReopeningRebuildsFromTheLastGrading) {
@@ -97,11 +97,11 @@ TEST_F(Review, ReopeningRebuildsFromTheLastGrading) {
     toggleWrongList(drill);
     generate(1);  // 1+0, left unanswered
     while (drill.session.remainingSeconds > 0) countdownTick(drill);
-    EXPECT_EQ(fake.texts[Ctl::Edit1], gbk(kTwoWrong));
+    EXPECT_EQ(fake.texts[Ctl::WrongList], gbk(kTwoWrong));
 
     toggleWrongList(drill);
 
-    EXPECT_EQ(fake.texts[Ctl::Edit1], gbk("1+0=1    你的答案\r\n"));
+    EXPECT_EQ(fake.texts[Ctl::WrongList], gbk("1+0=1    你的答案\r\n"));
 }
 
 TEST_F(Review, NoWrongAnswersOpensAnEmptyList) {
@@ -109,9 +109,9 @@ TEST_F(Review, NoWrongAnswersOpensAnEmptyList) {
     answer("1");
     handIn(drill);
     toggleWrongList(drill);
-    EXPECT_EQ(fake.texts[Ctl::Edit1], "");
+    EXPECT_EQ(fake.texts[Ctl::WrongList], "");
     EXPECT_EQ(fake.height, 440);
-    EXPECT_EQ(fake.utf8(Ctl::Button5), "关闭错题");
+    EXPECT_EQ(fake.utf8(Ctl::WrongListToggle), "关闭错题");
 }
 
 TEST_F(Review, GeneratingWhileOpenClosesTheListAndKeepsItsText) {
@@ -121,9 +121,9 @@ TEST_F(Review, GeneratingWhileOpenClosesTheListAndKeepsItsText) {
     generate(3);
 
     EXPECT_EQ(fake.height, 240);
-    EXPECT_EQ(fake.utf8(Ctl::Button5), "列出错题");
-    EXPECT_FALSE(fake.enabled[Ctl::Button5]);
-    EXPECT_EQ(fake.texts[Ctl::Edit1], gbk(kTwoWrong));
+    EXPECT_EQ(fake.utf8(Ctl::WrongListToggle), "列出错题");
+    EXPECT_FALSE(fake.enabled[Ctl::WrongListToggle]);
+    EXPECT_EQ(fake.texts[Ctl::WrongList], gbk(kTwoWrong));
 }
 
 }  // namespace

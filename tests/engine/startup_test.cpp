@@ -65,21 +65,21 @@ TEST_P(StartUpWith, WritesTheCountBoxOnceThenGenerates) {
     EXPECT_EQ(fake.textChangesOfCountBox, 1);
     ASSERT_GE(fake.log.size(), 2u);
     EXPECT_EQ(fake.log[0], "settings");
-    EXPECT_EQ(fake.log[1], std::string("text Edit3 ") + c.countBox);
+    EXPECT_EQ(fake.log[1], std::string("text CountBox ") + c.countBox);
     EXPECT_EQ(drill.settings.questionCount, c.questions);
     EXPECT_EQ(drill.session.questions.length(), c.questions);
     if (c.questions > 0) {
         EXPECT_TRUE(fake.messages.empty());
         EXPECT_EQ(drill.session.remainingSeconds, c.questions * 4);
         EXPECT_EQ(fake.timerPeriod, 1000);
-        EXPECT_EQ(fake.utf8(Ctl::Label1), "第1题，共" + std::to_string(c.questions) + "题");
-        EXPECT_EQ(fake.focus, Ctl::Edit2);
+        EXPECT_EQ(fake.utf8(Ctl::QuestionNumber), "第1题，共" + std::to_string(c.questions) + "题");
+        EXPECT_EQ(fake.focus, Ctl::AnswerBox);
     } else {
-        EXPECT_EQ(fake.log, Lines({"settings", std::string("text Edit3 ") + c.countBox,
-                                   "message 题目数不可为0", "focus Edit3"}));
+        EXPECT_EQ(fake.log, Lines({"settings", std::string("text CountBox ") + c.countBox,
+                                   "message 题目数不可为0", "focus CountBox"}));
         EXPECT_EQ(fake.messages[0].title, "信息：");
-        EXPECT_EQ(fake.utf8(Ctl::Label1), "第1题");
-        EXPECT_EQ(fake.utf8(Ctl::Label4), "题目");
+        EXPECT_EQ(fake.utf8(Ctl::QuestionNumber), "第1题");
+        EXPECT_EQ(fake.utf8(Ctl::Question), "题目");
         EXPECT_EQ(fake.timerPeriod, 0);
     }
 }
@@ -137,9 +137,9 @@ TEST_F(StartUp, SettingsFromTheMenuWriteAStoredCountIntoTheCountBox) {
 
         openSettings(drill);
 
-        EXPECT_EQ(fake.utf8(Ctl::Edit3), c.countBox);
+        EXPECT_EQ(fake.utf8(Ctl::CountBox), c.countBox);
         EXPECT_EQ(drill.settings.questionCount, std::stoi(c.countBox));
-        EXPECT_EQ(fake.utf8(Ctl::Label1), "第1题，共10题");
+        EXPECT_EQ(fake.utf8(Ctl::QuestionNumber), "第1题，共10题");
         EXPECT_EQ(drill.session.questions.length(), 10);
     }
 }

@@ -50,7 +50,7 @@ struct WindowCase {
 
 std::unique_ptr<QWidget> stretchedMainWindow(DrillSettings&, MessageBoxes&) {
     auto window = std::make_unique<MainWindow>();
-    window->setText(Ctl::Edit1, gbk("1+1=2    你的答案3"));
+    window->setText(Ctl::WrongList, gbk("1+1=2    你的答案3"));
     window->setWindowHeight(kStretchedHeight);
     return window;
 }

@@ -215,7 +215,7 @@ TEST_F(MainWindowTest, CountBoxFiltersTidiesAndSetsTheCount) {
 TEST_F(MainWindowTest, WritingTheSameCountStillSetsTheCount) {
     d.settings.questionCount = 3;
     ASSERT_EQ(countBox()->text(), "10");
-    w.setText(Ctl::Edit3, "10");
+    w.setText(Ctl::CountBox, "10");
     EXPECT_EQ(d.settings.questionCount, 10);
 }
 

@@ -210,7 +210,7 @@ class KeyboardComesBack : public RealWindow {
     // A running drill of `count` questions, shown and active as the program
     // leaves it.
     void startDrill(int count) {
-        w.setText(Ctl::Edit3, intToText(count));
+        w.setText(Ctl::CountBox, intToText(count));
         generateDrill(d);
         centreOnScreen(w);
         w.show();
@@ -250,7 +250,7 @@ TEST_F(KeyboardComesBack, AfterARefusedHandIn) {
 
 TEST_F(KeyboardComesBack, AfterTheReport) {
     startDrill(1);
-    w.setText(Ctl::Edit2, Text(d.session.correctAnswers.at(1)));
+    w.setText(Ctl::AnswerBox, Text(d.session.correctAnswers.at(1)));
     control<QPushButton>(&w, "按钮6")->click();
     whenModalOpens([](QWidget* question) {
         whenModalOpens([](QWidget* report) { clickButton(report, QStringLiteral("确定")); });
@@ -276,7 +276,7 @@ TEST_F(KeyboardComesBack, AfterTheTimeOutAndItsReport) {
 TEST_F(KeyboardComesBack, ToTheCountBoxAfterACountRefusal) {
     startDrill(3);
     answerMessage(QStringLiteral("确定"));
-    w.setText(Ctl::Edit3, "0");
+    w.setText(Ctl::CountBox, "0");
     control<QPushButton>(&w, "按钮4")->click();
     expectKeyboardBack(countBox());
 }

@@ -62,10 +62,10 @@ int main(int argc, char** argv) {
         SettingsWindow settings(drill.settings, window);
         save(settings, dir, QStringLiteral("settings"));
     }
-    window.setText(Ctl::Edit3, intToText(10));
+    window.setText(Ctl::CountBox, intToText(10));
     generateDrill(drill);
     window.setTimerPeriod(0);
-    window.setText(Ctl::Label5, gbk("剩余时间：37秒"));
+    window.setText(Ctl::Countdown, gbk("剩余时间：37秒"));
     save(window, dir, QStringLiteral("main"));
 
     const struct {
@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
         drill.session.wrongCorrectAnswers.append(drill.session.correctAnswers.at((i - 1) % 10 + 1));
         drill.session.wrongUserAnswers.append(i % 4 == 0 ? Text{} : intToText(i));
     }
-    window.setText(Ctl::Button5, gbk("列出错题"));
+    window.setText(Ctl::WrongListToggle, gbk("列出错题"));
     toggleWrongList(drill);
     save(window, dir, QStringLiteral("main-wrong-list"));
     return 0;

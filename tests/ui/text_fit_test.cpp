@@ -197,7 +197,7 @@ TEST(TextFit, MainWindow) {
     MainWindow window;
     Drill& drill = window.drill();
     drill.settings = {0, 10, QuestionKinds::All, 4, 10};
-    window.setText(Ctl::Edit3, intToText(10));
+    window.setText(Ctl::CountBox, intToText(10));
     seedRandom(drill.random, 7);
     generateDrill(drill);
     window.setTimerPeriod(0);
@@ -208,13 +208,13 @@ TEST(TextFit, MainWindow) {
     // The widest question number needs 217 pixels in the mapped 宋体 font
     // (its digits are wider than the original's), one more than the label has.
     const Caption captions[] = {
-        {Ctl::Label5, "剩余时间：400000秒"},
-        {Ctl::Label4, "10×10"},
-        {Ctl::Label4, "10÷10"},
-        {Ctl::Button6, "修改"},
-        {Ctl::Button5, "关闭错题"},
-        {Ctl::Label1, "第99999题，共99999题"},
-        {Ctl::Label1, "第100000题，共100000题"},
+        {Ctl::Countdown, "剩余时间：400000秒"},
+        {Ctl::Question, "10×10"},
+        {Ctl::Question, "10÷10"},
+        {Ctl::Answer, "修改"},
+        {Ctl::WrongListToggle, "关闭错题"},
+        {Ctl::QuestionNumber, "第99999题，共99999题"},
+        {Ctl::QuestionNumber, "第100000题，共100000题"},
     };
     // Written as the drill writes them.
     for (const Caption& c : captions) {
@@ -222,7 +222,7 @@ TEST(TextFit, MainWindow) {
         window.setText(c.control, gbk(c.text));
         expectAllFit(misfitsIn(window));
     }
-    window.setText(Ctl::Label1, gbk("第1题，共10题"));
+    window.setText(Ctl::QuestionNumber, gbk("第1题，共10题"));
 
     for (int i = 1; i <= 12; ++i) {
         drill.session.wrongQuestions.append(gbk("10×10"));
