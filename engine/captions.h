@@ -12,7 +12,7 @@ inline const Text kReviseCaption = gbk("修改");
 inline const Text kOpenListCaption = gbk(design(Ctl::WrongListToggle).caption);
 inline const Text kCloseListCaption = gbk("关闭错题");
 
-inline constexpr int kNormalHeight = 240;
+inline constexpr int kNormalHeight = kMainWindow.height;
 inline constexpr int kStretchedHeight = 440;
 inline constexpr int kTickMilliseconds = 1000;
 

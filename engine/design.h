@@ -30,6 +30,13 @@ struct DesignFont {
     bool bold = false;
 };
 
+// A window: its object name, caption and outer size, frame included.
+struct WindowDesign {
+    const char* name;
+    const char* caption;
+    int width = 0, height = 0;
+};
+
 struct ControlDesign {
     const char* name;  // the design name, also the control's object name
     ControlKind kind;

@@ -8,6 +8,8 @@
 
 namespace numbrio {
 
+inline constexpr WindowDesign kMainWindow{"MainWindow", "Numbrio", 448, 240};
+
 inline constexpr DesignFont kSongTi14{"宋体", 14};
 
 inline constexpr std::array kMainWindowControls{

@@ -92,8 +92,8 @@ void fitQuestionNumber(QLabel& label) {
 }  // namespace
 
 MainWindow::MainWindow() {
-    setObjectName(QStringLiteral("MainWindow"));
-    setWindowTitle(QStringLiteral("Numbrio"));
+    setObjectName(QString::fromUtf8(kMainWindow.name));
+    setWindowTitle(QString::fromUtf8(kMainWindow.caption));
     makeFixedWindow(*this, kDesignWidth, kNormalHeight);
     timer_.setTimerType(Qt::PreciseTimer);
     buildControls();

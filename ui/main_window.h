@@ -51,7 +51,7 @@ class MainWindow : public QWidget, public MainControls {
     void showSettingsMenu(QPoint globalPosition);
 
     // Outer width, frame included; only the height ever changes.
-    static constexpr int kDesignWidth = 448;
+    static constexpr int kDesignWidth = kMainWindow.width;
 
     // Engine operations started by the controls of every main window so far:
     // none may start while a window is destroyed, its drill being gone.

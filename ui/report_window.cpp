@@ -109,12 +109,12 @@ void fitIntoBlank(QLabel* figure, const SentenceFrame& frame) {
 }  // namespace
 
 ReportWindow::ReportWindow(const ReportContent& content, QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("ReportWindow"));
-    setWindowTitle(QStringLiteral("本次练习情况统计"));
-    setModal(true);
-    makeFixedWindow(*this, 380, 250);
-
     namespace design = report_design;
+    setObjectName(QString::fromUtf8(design::kWindow.name));
+    setWindowTitle(QString::fromUtf8(design::kWindow.caption));
+    setModal(true);
+    makeFixedWindow(*this, design::kWindow.width, design::kWindow.height);
+
     auto* frame = new SentenceFrame(this);
     applyDesign(*frame, design::kFrame);
     QLabel* questions = makeFigure(this, design::kQuestions);

@@ -7,6 +7,8 @@
 
 namespace numbrio::report_design {
 
+inline constexpr WindowDesign kWindow{"ReportWindow", "本次练习情况统计", 380, 250};
+
 // Each blank is a run of spaces that a figure covers.
 inline constexpr ControlDesign kFrame{"标签1",
                                       ControlKind::Label,

@@ -51,12 +51,12 @@ NumberEdit* makeCaptionedEdit(const ControlDesign& design, QLabel* caption, QWid
 
 SettingsWindow::SettingsWindow(DrillSettings& settings, MessageBoxes& boxes, QWidget* parent)
     : QDialog(parent), settings_(settings), boxes_(boxes) {
-    setObjectName(QStringLiteral("SettingsWindow"));
-    setWindowTitle(QStringLiteral("设置"));
-    setModal(true);
-    makeFixedWindow(*this, 147, 233);
-
     namespace design = settings_design;
+    setObjectName(QString::fromUtf8(design::kWindow.name));
+    setWindowTitle(QString::fromUtf8(design::kWindow.caption));
+    setModal(true);
+    makeFixedWindow(*this, design::kWindow.width, design::kWindow.height);
+
     minimum_ =
         makeCaptionedEdit(design::kMinimum, build<QLabel>(design::kMinimumCaption, this), this);
     maximum_ =

@@ -7,6 +7,8 @@
 
 namespace numbrio::settings_design {
 
+inline constexpr WindowDesign kWindow{"SettingsWindow", "设置", 147, 233};
+
 inline constexpr ControlDesign kMinimumCaption{
     "标签2", ControlKind::Label, {8, 12, 48, 24}, "最小数", {}, kBlack};
 inline constexpr ControlDesign kMinimum{
