@@ -1,0 +1,500 @@
+// The page's side of Numbrio's web port: the in-page windows, their
+// controls and message boxes, the countdown's interval, and the queue of what
+// the pupil does. The engine (numbrio.js, WebAssembly) decides everything; it
+// takes the events from the queue one at a time, also while it waits inside
+// an operation for a message box to close.
+'use strict';
+
+const NumbrioPage = (() => {
+  // The kinds of event, as the engine's side numbers them (page.h).
+  const Click = 1, KeyDown = 2, Edited = 3, FocusLeft = 4, Tick = 5, SettingsMenu = 6,
+    Quit = 7, Confirm = 8, Closed = 9;
+  // Message box results.
+  const Ok = 0, Cancel = 1, Yes = 5, No = 6;
+
+  const queue = [];
+  let waiting = null;  // the engine's wake-up while it waits for an event
+
+  function post(kind, a = 0, b = 0) {
+    // Like a toolkit's timer, a countdown that could not be served in time
+    // fires once, not once for every period missed.
+    if (kind === Tick && queue.some((e) => e.kind === Tick)) return;
+    queue.push({ kind, a, b });
+    if (waiting) {
+      const wake = waiting;
+      waiting = null;
+      wake(queue.shift());
+    }
+  }
+
+  function nextEvent(wake) {
+    if (queue.length > 0) wake(queue.shift());
+    else waiting = wake;
+  }
+
+  const desk = () => document.getElementById('desk');
+  const mainWindow = () => document.querySelector('section[data-name="MainWindow"]');
+  const controls = [];  // the main window's controls, by the engine's role number
+  const role = (name) => document.querySelector(`[data-role="${name}"]`);
+
+  // --- Windows and their modality -------------------------------------
+
+  // Open modal windows and boxes, the topmost last; each remembers where its
+  // focus was, so that it gets it back when the one above it closes.
+  const stack = [];
+  let nextWindow = 1;
+  let mainFocus = null;
+
+  function place(win) {
+    const area = desk().getBoundingClientRect();
+    const width = win.offsetWidth, height = win.offsetHeight;
+    win.style.left = Math.max(0, Math.round((area.width - width) / 2)) + 'px';
+    win.style.top = Math.max(0, Math.round((area.height - height) / 2)) + 'px';
+  }
+
+  function blockBelow() {
+    const top = stack.length ? stack[stack.length - 1].element : null;
+    for (const win of desk().querySelectorAll('section.window')) win.inert = top !== null && win !== top;
+  }
+
+  function focusTop() {
+    if (stack.length) {
+      const top = stack[stack.length - 1];
+      const target = top.focus && top.element.contains(top.focus) ? top.focus : top.element.querySelector('[data-autofocus]');
+      if (target) target.focus();
+    } else if (mainFocus && !mainWindow().hidden) {
+      mainFocus.focus();
+    }
+  }
+
+  function openModal(element, onEscape) {
+    const id = nextWindow++;
+    element.dataset.window = id;
+    if (!element.isConnected) desk().appendChild(element);
+    element.inert = false;
+    const entry = { id, element, focus: null, onEscape };
+    stack.push(entry);
+    element.addEventListener('focusin', (e) => { entry.focus = e.target; });
+    element.querySelector('.close').addEventListener('click', onEscape);
+    element.addEventListener('keydown', (e) => {
+      if (e.key === 'Tab') keepTabInside(element, e);
+    });
+    blockBelow();
+    place(element);
+    return id;
+  }
+
+  // Tab and Shift+Tab go round the window's own controls.
+  function keepTabInside(element, e) {
+    const stops = [...element.querySelectorAll('input, button:not(.close), textarea')]
+      .filter((c) => !c.disabled && c.tabIndex >= 0 && c.offsetParent !== null);
+    if (!stops.length) return;
+    const first = stops[0], last = stops[stops.length - 1];
+    if (!e.shiftKey && document.activeElement === last) { e.preventDefault(); first.focus(); }
+    if (e.shiftKey && document.activeElement === first) { e.preventDefault(); last.focus(); }
+  }
+
+  function closeWindow(id) {
+    const at = stack.findIndex((w) => w.id === id);
+    if (at < 0) return;
+    stack[at].element.remove();
+    stack.splice(at, 1);
+    blockBelow();
+    focusTop();
+  }
+
+  function finish(id, result) {
+    closeWindow(id);
+    post(Closed, id, result);
+  }
+
+  function fromTemplate(name) {
+    return document.getElementById(name).content.firstElementChild.cloneNode(true);
+  }
+
+  // --- Number boxes ---------------------------------------------------
+
+  function accepted(text) {
+    for (const c of text) {
+      if (!Module._numbrio_typed_accepted(c.codePointAt(0))) return false;
+    }
+    return true;
+  }
+  function kept(text) {
+    return [...text].filter((c) => accepted(c)).join('');
+  }
+
+  // Typed characters that cannot belong to an integer are refused, whether
+  // they come as keys or as an input method's commit; pasted text and the
+  // program's own writes pass as they are.
+  function filterTyping(box, onEdited) {
+    let before = null;
+    box.addEventListener('beforeinput', (e) => {
+      if (e.inputType === 'insertText' && e.data && !accepted(e.data)) e.preventDefault();
+    });
+    box.addEventListener('compositionstart', () => {
+      before = { value: box.value, start: box.selectionStart, end: box.selectionEnd };
+    });
+    box.addEventListener('compositionend', (e) => {
+      if (!before) return;
+      const commit = kept(e.data || '');
+      if (commit !== (e.data || '')) {
+        box.value = before.value.slice(0, before.start) + commit + before.value.slice(before.end);
+        if (commit) box.setSelectionRange(before.start + commit.length, before.start + commit.length);
+        else box.setSelectionRange(before.start, before.end);
+      }
+      const changed = box.value !== before.value;
+      before = null;
+      if (changed && onEdited) onEdited();
+    });
+    box.addEventListener('input', (e) => {
+      if (!e.isComposing && before === null && onEdited) onEdited();
+    });
+  }
+
+  // --- The main window ------------------------------------------------
+
+  // The engine's key codes: Enter is 13, digits and letters their ASCII
+  // codes, anything else 0.
+  function engineKey(e) {
+    if (e.key === 'Enter') return 13;
+    if (/^[0-9]$/.test(e.key)) return e.key.charCodeAt(0);
+    if (/^[a-zA-Z]$/.test(e.key)) return e.key.toUpperCase().charCodeAt(0);
+    return 0;
+  }
+
+  const menu = () => mainWindow().querySelector('.menu');
+  let menuReturn = null;
+
+  function openMenu(x, y, byKeyboard) {
+    const m = menu();
+    const client = mainWindow().querySelector('.client').getBoundingClientRect();
+    m.style.left = Math.round(x - client.left + 3) + 'px';
+    m.style.top = Math.round(y - client.top + 3) + 'px';
+    m.hidden = false;
+    menuReturn = document.activeElement;
+    if (byKeyboard) m.querySelector('[role=menuitem]').focus();
+  }
+
+  function closeMenu() {
+    const m = menu();
+    if (m.hidden) return false;
+    m.hidden = true;
+    if (m.contains(document.activeElement) && menuReturn) menuReturn.focus();
+    return true;
+  }
+
+  function wireMainWindow() {
+    for (const c of mainWindow().querySelectorAll('[data-ctl]')) controls[Number(c.dataset.ctl)] = c;
+    for (const b of mainWindow().querySelectorAll('button[data-ctl]')) {
+      b.addEventListener('click', () => post(Click, Number(b.dataset.ctl)));
+    }
+    const answer = role('AnswerBox');
+    filterTyping(answer, null);
+    answer.addEventListener('keydown', (e) => {
+      // Keys that an input method's composition takes are not the pupil's.
+      if (e.isComposing || e.keyCode === 229) return;
+      const shift = (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0);
+      if (e.key === 'Enter') e.preventDefault();
+      post(KeyDown, engineKey(e), shift);
+    });
+    const count = role('CountBox');
+    filterTyping(count, () => post(Edited, Number(count.dataset.ctl)));
+    count.addEventListener('focusout', () => {
+      count.dataset.caret = count.selectionStart;
+      post(FocusLeft, Number(count.dataset.ctl));
+    });
+
+    // The generate button's menu: a right press (not the release) at the
+    // pointer, the context-menu key or Shift+F10 below the button. A right
+    // press leaves the focus where it was.
+    const generate = role('Generate');
+    generate.addEventListener('mousedown', (e) => {
+      if (e.button !== 2) return;
+      e.preventDefault();
+      openMenu(e.clientX, e.clientY, false);
+    });
+    generate.addEventListener('contextmenu', (e) => {
+      e.preventDefault();
+      // A context menu from the keyboard; the mouse's opened at its press.
+      if (e.button !== 2 || (e.clientX === 0 && e.clientY === 0) || !menu().hidden) {
+        if (menu().hidden) {
+          const r = generate.getBoundingClientRect();
+          openMenu(r.left - 3, r.bottom - 3, true);
+        }
+      }
+    });
+    generate.addEventListener('keydown', (e) => {
+      if (e.key === 'F10' && e.shiftKey) {
+        e.preventDefault();
+        const r = generate.getBoundingClientRect();
+        openMenu(r.left - 3, r.bottom - 3, true);
+      }
+    });
+    const item = menu().querySelector('[role=menuitem]');
+    // An item may be chosen with either mouse button.
+    item.addEventListener('mouseup', () => { closeMenu(); post(SettingsMenu); });
+    item.addEventListener('keydown', (e) => {
+      if (e.key === 'Enter' || e.key === ' ') { e.preventDefault(); closeMenu(); post(SettingsMenu); }
+    });
+    item.addEventListener('contextmenu', (e) => e.preventDefault());
+    document.addEventListener('mousedown', (e) => {
+      if (!menu().contains(e.target) && e.target !== generate) closeMenu();
+    });
+
+    mainWindow().addEventListener('keydown', (e) => {
+      if (e.key === 'Tab') keepTabInside(mainWindow(), e);
+    });
+    mainWindow().addEventListener('focusin', (e) => {
+      if (!menu().contains(e.target)) mainFocus = e.target;
+    });
+    mainWindow().querySelector('.close').addEventListener('click', () => post(Quit));
+    // Escape closes the topmost window: a box or modal window as its escape
+    // button would, the main window by ending the program.
+    document.addEventListener('keydown', (e) => {
+      if (e.key !== 'Escape' || e.isComposing) return;
+      e.preventDefault();
+      if (closeMenu()) return;
+      if (stack.length) stack[stack.length - 1].onEscape();
+      else if (!mainWindow().hidden) post(Quit);
+    });
+  }
+
+  function refuseEnterOnButtons(root) {
+    // Enter clicks none of the designed buttons; Space does.
+    root.addEventListener('keydown', (e) => {
+      if (e.key === 'Enter' && e.target.matches('button.button')) e.preventDefault();
+    });
+  }
+
+  // --- The engine's controls ------------------------------------------
+
+  function text(control) {
+    const c = controls[control];
+    return 'value' in c && c.tagName !== 'BUTTON' ? c.value : c.textContent;
+  }
+
+  function setText(control, value) {
+    const c = controls[control];
+    if (c.tagName === 'INPUT' || c.tagName === 'TEXTAREA') {
+      c.value = value;
+      if (c.dataset.caret !== undefined && c !== document.activeElement) {
+        const caret = Math.min(Number(c.dataset.caret), value.length);
+        c.setSelectionRange(caret, caret);
+      }
+    } else {
+      c.textContent = value;
+      if (c.dataset.role === 'QuestionNumber') fitQuestionNumber(c);
+    }
+  }
+
+  // The widest question numbers are drawn a size smaller rather than cut.
+  function fitQuestionNumber(label) {
+    if (!label.dataset.size) label.dataset.size = getComputedStyle(label).fontSize;
+    label.style.fontSize = label.dataset.size;
+    let size = parseFloat(label.dataset.size);
+    while (label.scrollWidth > label.clientWidth && size > 1) {
+      size -= 1;
+      label.style.fontSize = size + 'px';
+    }
+  }
+
+  function setClientHeight(height) {
+    const win = mainWindow();
+    const client = win.querySelector('.client');
+    const frame = parseInt(win.style.height, 10) - parseInt(client.style.height, 10);
+    client.style.height = height + 'px';
+    win.style.height = height + frame + 'px';
+    // The window grows downwards, and moves up if it would leave the page.
+    const room = desk().clientHeight - win.offsetHeight;
+    if (win.offsetTop > room) win.style.top = Math.max(0, room) + 'px';
+    // Tab reaches the wrong-answer list only while it is in sight.
+    const list = role('WrongList');
+    const group = list.closest('.group');
+    list.tabIndex = parseInt(group.style.top, 10) < height ? 0 : -1;
+  }
+
+  let timer = null, period = 0;
+  function setTimerPeriod(ms) {
+    if (ms === period && timer !== null) return;  // keeps its rhythm
+    if (timer !== null) clearInterval(timer);
+    timer = null;
+    period = ms;
+    if (ms > 0) {
+      timer = setInterval(() => post(Tick), ms);
+    } else {
+      // A stopped timer delivers nothing more.
+      for (let i = queue.length - 1; i >= 0; --i) if (queue[i].kind === Tick) queue.splice(i, 1);
+    }
+  }
+
+  // Each sentence is a new element of the live region, so that the same
+  // sentence twice is heard twice.
+  function announce(sentence) {
+    const region = document.getElementById('spoken');
+    region.replaceChildren();
+    const said = document.createElement('p');
+    said.textContent = sentence;
+    region.appendChild(said);
+  }
+
+  // --- Settings, report, message boxes --------------------------------
+
+  function field(id, name) {
+    const win = stack.find((w) => w.id === id);
+    return win ? win.element.querySelector(`[data-name="${name}"]`) : null;
+  }
+
+  function openSettings() {
+    let win = desk().querySelector('section[data-first]');
+    if (win) delete win.dataset.first;
+    else win = fromTemplate('settings-window');
+    const id = openModal(win, () => finish(id, Cancel));
+    for (const box of win.querySelectorAll('input[data-filter]')) filterTyping(box, null);
+    refuseEnterOnButtons(win);
+    win.querySelector('input[type=text]').dataset.autofocus = '';
+    win.querySelector('button[data-name]').addEventListener('click', () => post(Confirm, id));
+    focusTop();
+    return id;
+  }
+
+  // The sentence frame lays its text out on a character grid: a Chinese
+  // character is one em wide, any other half an em, each line centred, so
+  // that the blanks stay under the figures whatever font draws it.
+  function layOutFrame(frame) {
+    const lines = frame.textContent.split('\n');
+    frame.replaceChildren();
+    frame.classList.add('frame');
+    for (const line of lines) {
+      const row = document.createElement('div');
+      row.className = 'row';
+      for (const c of line) {
+        const cell = document.createElement('span');
+        cell.className = c.codePointAt(0) < 0x80 ? 'half' : 'full';
+        cell.textContent = c;
+        row.appendChild(cell);
+      }
+      frame.appendChild(row);
+    }
+  }
+
+  // A figure wider than its blank is drawn in the narrow face, and smaller
+  // if need be.
+  function fitFigure(label) {
+    if (label.scrollWidth <= label.clientWidth) return;
+    label.classList.add('narrow');
+    let size = parseFloat(getComputedStyle(label).fontSize);
+    while (label.scrollWidth > label.clientWidth && size > 1) {
+      size -= 1;
+      label.style.fontSize = size + 'px';
+    }
+  }
+
+  function openReport(report) {
+    const win = fromTemplate('report-window');
+    const id = openModal(win, () => finish(id, Ok));
+    refuseEnterOnButtons(win);
+    const label = (name) => win.querySelector(`[data-name="${name}"]`);
+    const frame = label('标签1');
+    layOutFrame(frame);
+    const figures = ['标签2', '标签9', '标签3', '标签4', '标签5', '标签8', '标签6'];
+    label('标签7').textContent = report['标签7'];
+    if (report.verdictColour) label('标签7').style.color = `rgb(${report.verdictColour.join(',')})`;
+    if (report.nothingDone) {
+      frame.hidden = true;
+      for (const name of figures) label(name).hidden = true;
+    } else {
+      frame.setAttribute('aria-label', report.spoken.slice(0, report.spoken.length - report['标签7'].length));
+      for (const name of figures) {
+        label(name).textContent = report[name];
+        label(name).setAttribute('aria-hidden', 'true');
+        fitFigure(label(name));
+      }
+    }
+    const description = document.createElement('div');
+    description.className = 'unseen';
+    description.id = `report-${id}`;
+    description.textContent = report.spoken;
+    win.appendChild(description);
+    win.setAttribute('aria-describedby', description.id);
+    const ok = win.querySelector('button[data-name]');
+    ok.dataset.autofocus = '';
+    ok.addEventListener('click', () => finish(id, Ok));
+    focusTop();
+    return id;
+  }
+
+  function openMessageBox(message, title, question) {
+    const box = fromTemplate('message-box');
+    // Closing a question any other way than by Yes is a refusal.
+    const id = openModal(box, () => finish(id, question ? No : Ok));
+    box.querySelector('.caption').textContent = title;
+    box.setAttribute('aria-label', title || ' ');
+    const text = box.querySelector('.message');
+    text.textContent = message;
+    text.id = `message-${id}`;
+    box.setAttribute('aria-describedby', text.id);
+    box.querySelector('.icon').hidden = !question;
+    for (const b of box.querySelectorAll('.buttons button')) {
+      const result = Number(b.dataset.result);
+      b.hidden = question ? result === Ok : result !== Ok;
+      b.addEventListener('click', () => finish(id, result));
+      if (result === (question ? Yes : Ok)) b.dataset.autofocus = '';
+    }
+    focusTop();
+    return id;
+  }
+
+  // --- Start, end, notices --------------------------------------------
+
+  function showMainWindow() {
+    const win = mainWindow();
+    win.hidden = false;
+    place(win);
+    fitQuestionNumber(role('QuestionNumber'));
+    blockBelow();
+    focusTop();
+  }
+
+  function showEnd() {
+    closeMenu();
+    for (const win of desk().querySelectorAll('section.window')) win.hidden = true;
+    const end = document.getElementById('end');
+    end.hidden = false;
+    end.querySelector('button').focus();
+  }
+
+  function showNotice(message) {
+    const notice = document.getElementById('notice');
+    notice.textContent = message;
+    notice.hidden = false;
+  }
+
+  document.addEventListener('DOMContentLoaded', () => {
+    wireMainWindow();
+    refuseEnterOnButtons(mainWindow());
+    const first = desk().querySelector('section[data-first]');
+    if (first) place(first);
+    document.getElementById('restart').addEventListener('click', () => location.reload());
+    if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+      navigator.serviceWorker.register('service-worker.js').catch(() => {});
+    }
+  });
+
+  return {
+    nextEvent, text, setText,
+    setEnabled: (c, on) => { controls[c].disabled = !on; },
+    setVisible: (c, on) => { controls[c].style.visibility = on ? '' : 'hidden'; },
+    setTextColour: (c, r, g, b) => { controls[c].style.color = `rgb(${r},${g},${b})`; },
+    setFocus: (c) => { mainFocus = controls[c]; if (!stack.length && !mainWindow().hidden) mainFocus.focus(); },
+    setClientHeight, setTimerPeriod, announce, showMainWindow, showEnd, showNotice,
+    openSettings, openReport, openMessageBox, closeWindow,
+    settingsField: (id, name) => field(id, name).value,
+    settingsChecked: (id, name) => field(id, name).checked,
+    setSettingsField: (id, name, value) => { field(id, name).value = value; },
+    setSettingsChecked: (id, name, on) => { field(id, name).checked = on; },
+    focusSettingsField: (id, name) => { field(id, name).focus(); },
+  };
+})();
+
+var Module = { noExitRuntime: true };

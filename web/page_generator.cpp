@@ -1,0 +1,245 @@
+// Writes the page (index.html) from the windows' design tables, the same
+// tables the desktop windows are built from: page_generator OUTPUT.
+// The main window and the first settings window are in the page itself, so
+// that the browser draws the settings window before the engine has loaded;
+// the later windows and the message boxes are templates the page copies.
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <span>
+#include <sstream>
+#include <string>
+
+#include "engine/main_window_design.h"
+#include "engine/settings.h"
+#include "ui/report_window_design.h"
+#include "ui/settings_window_design.h"
+#include "ui/window_frame.h"
+
+namespace numbrio {
+namespace {
+
+// The main window's roles, in the order of Ctl, as the page's script names
+// the controls it treats specially.
+constexpr std::array<const char*, kMainControlCount> kRoleNames{
+    "QuestionNumber", "AnswerCaption", "CountCaption", "Question", "Countdown",
+    "WrongList",      "AnswerBox",     "CountBox",     "Previous", "Next",
+    "HandIn",         "Generate",      "WrongListToggle", "Answer"};
+
+// Tab runs from the answer box through the drill's buttons to the count box
+// and the generate button, as in the desktop window; the labels follow.
+constexpr std::array kMainTabOrder{Ctl::AnswerBox, Ctl::Answer,          Ctl::Previous,
+                                   Ctl::Next,      Ctl::HandIn,          Ctl::WrongListToggle,
+                                   Ctl::WrongList, Ctl::CountBox,        Ctl::Generate,
+                                   Ctl::QuestionNumber, Ctl::AnswerCaption, Ctl::CountCaption,
+                                   Ctl::Question,  Ctl::Countdown};
+static_assert(kMainTabOrder.size() == kMainControlCount);
+
+std::string escaped(const char* text) {
+    std::string out;
+    for (const char* c = text; c != nullptr && *c != '\0'; ++c) {
+        switch (*c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default: out += *c;
+        }
+    }
+    return out;
+}
+
+std::string colour(Rgb c) {
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "#%02x%02x%02x", c.r, c.g, c.b);
+    return buffer;
+}
+
+// The design's font names, then the faces that stand in for them where they
+// are not installed: the same faces the desktop maps them to.
+std::string family(const char* name) {
+    const std::string designed = name;
+    if (designed == "宋体")
+        return "'宋体', SimSun, 'Noto Serif CJK SC', 'AR PL UMing CN', 'Noto Sans CJK SC', "
+               "'WenQuanYi Zen Hei', serif";
+    if (designed == "黑体")
+        return "'黑体', SimHei, 'Noto Sans CJK SC', 'WenQuanYi Zen Hei', "
+               "'Droid Sans Fallback', sans-serif";
+    if (designed == "Arial Black")
+        return "'Arial Black', 'Liberation Sans', 'DejaVu Sans', sans-serif";
+    return "Arial, 'Liberation Sans', 'DejaVu Sans', sans-serif";
+}
+
+// Points at 96 dots per inch, rounded to whole pixels as on the desktop.
+int pixels(int points) { return (points * 96 + 36) / 72; }
+
+std::string style(const ControlDesign& d, bool placed = true) {
+    std::ostringstream s;
+    if (placed) {
+        s << "left:" << d.place.x << "px;top:" << d.place.y << "px;width:" << d.place.width
+          << "px;";
+        if (d.place.height > 0) s << "height:" << d.place.height << "px;";
+    }
+    if (d.font.family != nullptr) {
+        s << "font:" << (d.font.bold ? "bold " : "") << pixels(d.font.points) << "px "
+          << family(d.font.family) << ";";
+    }
+    if (d.textColour) s << "color:" << colour(*d.textColour) << ";";
+    if (d.ground) s << "background:" << colour(*d.ground) << ";";
+    if (d.centred) s << "text-align:center;justify-content:center;";
+    return s.str();
+}
+
+std::string nameAttributes(const ControlDesign& d) {
+    std::string a = " data-name=\"" + escaped(d.name) + "\"";
+    if (d.accessibleName != nullptr) a += " aria-label=\"" + escaped(d.accessibleName) + "\"";
+    return a;
+}
+
+// One control; `extra` adds attributes to its element, `inner` its content
+// (the list inside the group box).
+std::string control(const ControlDesign& d, const std::string& extra = {},
+                    const std::string& inner = {}) {
+    const std::string named = nameAttributes(d) + extra;
+    const std::string placed = " style=\"" + style(d) + "\"";
+    switch (d.kind) {
+        case ControlKind::Label:
+            return "<div class=\"label\"" + named + placed + ">" + escaped(d.caption) + "</div>";
+        case ControlKind::Button:
+            return "<button type=\"button\" class=\"button\"" + named + placed + ">" +
+                   escaped(d.caption) + "</button>";
+        case ControlKind::CheckBox:
+            return "<label class=\"check\"" + placed + "><input type=\"checkbox\"" + named +
+                   "><span>" + escaped(d.caption) + "</span></label>";
+        case ControlKind::ComboBox: {
+            std::string list = "<datalist id=\"seconds-choices\">";
+            for (const char* choice : kSecondsChoices) list += "<option value=\"" + std::string(choice) + "\">";
+            return "<input type=\"text\" class=\"edit combo\" list=\"seconds-choices\" "
+                   "autocomplete=\"off\" spellcheck=\"false\"" +
+                   named + placed + " value=\"" + escaped(d.caption) + "\">" + list +
+                   "</datalist>";
+        }
+        case ControlKind::IntegerEdit:
+        case ControlKind::TidiedIntegerEdit:
+            return "<input type=\"text\" class=\"edit\" inputmode=\"numeric\" autocomplete=\"off\" "
+                   "spellcheck=\"false\" data-filter=\"integer\"" +
+                   std::string(d.kind == ControlKind::TidiedIntegerEdit ? " data-tidy=\"1\"" : "") +
+                   named + placed + " value=\"" + escaped(d.caption) + "\">";
+        case ControlKind::List:
+            return "<textarea class=\"list\" readonly tabindex=\"-1\"" + named + placed + ">" +
+                   escaped(d.caption) + "</textarea>";
+        case ControlKind::GroupBox:
+            return "<div class=\"group\" role=\"group\" aria-label=\"" + escaped(d.caption) +
+                   "\"" + named + placed + "><span class=\"legend\" aria-hidden=\"true\">" +
+                   escaped(d.caption) + "</span>" + inner + "</div>";
+    }
+    return {};
+}
+
+// An in-page window: a title bar with its close box over the client area,
+// which has the designed outer size less the frame.
+std::string window(const WindowDesign& w, const std::string& attributes,
+                   const std::string& controls) {
+    std::ostringstream s;
+    s << "<section class=\"window\" data-name=\"" << w.name << "\" aria-label=\""
+      << escaped(w.caption) << "\"" << attributes << " style=\"width:" << w.width
+      << "px;height:" << w.height << "px\">"
+      << "<div class=\"title\"><span class=\"caption\">" << escaped(w.caption)
+      << "</span><button type=\"button\" class=\"close\" tabindex=\"-1\" aria-label=\"关闭\">×"
+         "</button></div>"
+      << "<div class=\"client\" style=\"width:" << w.width - kFrameWidth
+      << "px;height:" << w.height - kFrameHeight << "px\">" << controls << "</div></section>";
+    return s.str();
+}
+
+std::string mainWindow() {
+    std::string controls;
+    for (const Ctl role : kMainTabOrder) {
+        const std::size_t i = static_cast<std::size_t>(role);
+        const std::string extra = " data-ctl=\"" + std::to_string(i) + "\" data-role=\"" +
+                                  kRoleNames[i] + "\"";
+        if (role == Ctl::WrongList) {
+            controls += control(kWrongListGroup, {}, control(design(role), extra));
+        } else {
+            std::string more = extra;
+            if (role == Ctl::Generate) more += " aria-haspopup=\"menu\"";
+            controls += control(design(role), more);
+        }
+    }
+    controls +=
+        "<div class=\"menu\" role=\"menu\" aria-label=\"菜单\" hidden>"
+        "<button type=\"button\" role=\"menuitem\" data-name=\"设置\">设置</button></div>";
+    return window(kMainWindow, " role=\"region\" hidden", controls);
+}
+
+template <std::size_t N>
+std::string controlsOf(const std::array<ControlDesign, N>& table) {
+    std::string controls;
+    for (const ControlDesign& d : table) controls += control(d);
+    return controls;
+}
+
+std::string settingsWindow(const char* attributes) {
+    return window(settings_design::kWindow, attributes, controlsOf(settings_design::kControls));
+}
+
+std::string reportWindow() {
+    return window(report_design::kWindow, " role=\"dialog\" aria-modal=\"true\"",
+                  controlsOf(report_design::kControls));
+}
+
+// A message box: its title, its text with an icon for a question, and its
+// buttons, "确定" or "是" and "否", as the desktop's boxes have.
+std::string messageBox() {
+    return "<section class=\"window box\" role=\"alertdialog\" aria-modal=\"true\">"
+           "<div class=\"title\"><span class=\"caption\"></span><button type=\"button\" "
+           "class=\"close\" tabindex=\"-1\" aria-label=\"关闭\">×</button></div>"
+           "<div class=\"body\"><div class=\"icon\" aria-hidden=\"true\">?</div>"
+           "<div class=\"message\"></div></div>"
+           "<div class=\"buttons\"><button type=\"button\" class=\"button\" "
+           "data-result=\"5\">是</button><button type=\"button\" class=\"button\" "
+           "data-result=\"6\">否</button><button type=\"button\" class=\"button\" "
+           "data-result=\"0\">确定</button></div></section>";
+}
+
+std::string page() {
+    std::string html =
+        "<!DOCTYPE html>\n<html lang=\"zh-CN\"><head><meta charset=\"utf-8\">"
+        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
+        "<title>Numbrio</title>"
+        "<meta name=\"theme-color\" content=\"#f0f0f0\">"
+        "<link rel=\"manifest\" href=\"manifest.webmanifest\">"
+        "<link rel=\"icon\" href=\"icon.svg\" type=\"image/svg+xml\">"
+        "<link rel=\"stylesheet\" href=\"numbrio.css\">"
+        "<script src=\"page.js\" defer></script>"
+        "<script src=\"numbrio.js\" defer></script>"
+        "</head><body><div id=\"notice\" role=\"alert\" hidden></div><main id=\"desk\">";
+    html += mainWindow();
+    html += settingsWindow(" role=\"dialog\" aria-modal=\"true\" data-first=\"1\" inert");
+    html +=
+        "</main>"
+        "<div id=\"spoken\" class=\"unseen\" role=\"status\" aria-live=\"polite\"></div>"
+        "<div id=\"end\" hidden><p>Numbrio 已结束。</p><p>重新载入本页即可重新开始。</p>"
+        "<button type=\"button\" class=\"button\" id=\"restart\">重新开始</button></div>"
+        "<noscript>Numbrio 需要浏览器开启 JavaScript。</noscript>";
+    html += "<template id=\"settings-window\">" +
+            settingsWindow(" role=\"dialog\" aria-modal=\"true\"") + "</template>";
+    html += "<template id=\"report-window\">" + reportWindow() + "</template>";
+    html += "<template id=\"message-box\">" + messageBox() + "</template>";
+    html += "</body></html>\n";
+    return html;
+}
+
+}  // namespace
+}  // namespace numbrio
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: page_generator OUTPUT\n";
+        return 2;
+    }
+    std::ofstream out(argv[1], std::ios::binary);
+    out << numbrio::page();
+    return out.good() ? 0 : 1;
+}

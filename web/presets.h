@@ -1,0 +1,29 @@
+#pragma once
+// A class's link: the settings that the first settings window shows, taken
+// from the page's address (?min=0&max=20&seconds=5&kinds=muldiv&count=20).
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/settings.h"
+
+namespace numbrio {
+
+struct Presets {
+    std::optional<Text> minOperand, maxOperand, secondsPerQuestion, questionCount;
+    std::optional<bool> addSub, mulDiv;
+    // What was wrong with the address, for the pupil and the teacher, in
+    // UTF-8; empty when every name and value was good.
+    std::string notice;
+};
+
+// Reads the query part of an address. A value is kept only when the settings
+// window would store it as it stands: min and max whole numbers, seconds a
+// whole number of at least 1, count a whole number from 1 to the largest
+// drill, kinds addsub, muldiv or all. Anything else is named in the notice
+// and leaves its field as it would have been.
+Presets readPresets(std::string_view query);
+
+void applyPresets(const Presets& presets, SettingsForm& form);
+
+}  // namespace numbrio

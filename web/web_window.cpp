@@ -1,0 +1,265 @@
+#include "web/web_window.h"
+
+#include <string>
+
+#include "engine/captions.h"
+#include "engine/generation.h"
+#include "engine/grading.h"
+#include "engine/navigation.h"
+#include "engine/report.h"
+#include "engine/review.h"
+#include "engine/settings.h"
+#include "engine/startup.h"
+#include "rules/codepage.h"
+#include "engine/input_rules.h"
+#include "ui/settings_window_design.h"
+#include "ui/window_frame.h"
+#include "web/presets.h"
+
+namespace numbrio {
+namespace {
+
+int index(Ctl control) { return static_cast<int>(control); }
+
+// A JSON string of UTF-8 text.
+std::string quoted(const std::string& utf8) {
+    std::string out = "\"";
+    for (const char c : utf8) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            static const char hex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += hex[(c >> 4) & 0xF];
+            out += hex[c & 0xF];
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::string reportJson(const ReportContent& content) {
+    auto field = [](const char* name, const Text& value) {
+        return quoted(name) + ":" + quoted(gbkToUtf8(value)) + ",";
+    };
+    std::string json = "{";
+    json += "\"nothingDone\":" + std::string(content.nothingDone ? "true" : "false") + ",";
+    json += field("标签2", content.questionCount) + field("标签9", content.answeredCount) +
+            field("标签3", content.rightCount) + field("标签4", content.wrongCount) +
+            field("标签5", content.secondsUsed) + field("标签8", content.average) +
+            field("标签6", content.score) + field("标签7", content.verdict);
+    if (content.verdictColour) {
+        const Rgb c = *content.verdictColour;
+        json += "\"verdictColour\":[" + std::to_string(c.r) + "," + std::to_string(c.g) + "," +
+                std::to_string(c.b) + "],";
+    }
+    // What a screen reader reads when the window opens: the sentence with its
+    // figures filled in, then the verdict.
+    std::string spoken = gbkToUtf8(content.verdict);
+    if (!content.nothingDone) {
+        spoken = "一共" + gbkToUtf8(content.questionCount) + "道题，做了" +
+                 gbkToUtf8(content.answeredCount) + "道。你做对" + gbkToUtf8(content.rightCount) +
+                 "道，错了" + gbkToUtf8(content.wrongCount) + "道！用时" +
+                 gbkToUtf8(content.secondsUsed) + "秒，平均每题" + gbkToUtf8(content.average) +
+                 "秒。最后得分是" + gbkToUtf8(content.score) + "分。" + spoken;
+    }
+    json += "\"spoken\":" + quoted(spoken) + "}";
+    return json;
+}
+
+}  // namespace
+
+void WebMainWindow::run() {
+    startUp(drill_);
+    speakPendingQuestion();
+    page::showMainWindow();
+    while (!ended_) dispatch(page::nextEvent());
+}
+
+void WebMainWindow::dispatch(const page::Event& event) {
+    using page::EventKind;
+    switch (event.kind) {
+        case EventKind::Tick:
+            if (timerPeriod_ > 0) countdownTick(drill_);
+            break;
+        case EventKind::Closed:
+            closed_[event.a] = event.b;
+            break;
+        case EventKind::Confirm:
+            if (event.a == settingsWindow_) settingsConfirmed(event.a);
+            break;
+        default:
+            // The page keeps the main window out of reach while a window or
+            // box is open; an event that slipped in before that is dropped,
+            // as a blocked window's would be.
+            if (modalDepth_ > 0 || ended_) break;
+            switch (event.kind) {
+                case EventKind::Click:
+                    switch (static_cast<Ctl>(event.a)) {
+                        case Ctl::Generate: generateDrill(drill_); break;
+                        case Ctl::Previous: goPrevious(drill_); break;
+                        case Ctl::Next: goNext(drill_); break;
+                        case Ctl::Answer: submitAnswer(drill_); break;
+                        case Ctl::HandIn: handIn(drill_); break;
+                        case Ctl::WrongListToggle: toggleWrongList(drill_); break;
+                        default: break;
+                    }
+                    break;
+                case EventKind::KeyDown:
+                    answerBoxKeyDown(drill_, event.a, event.b);
+                    break;
+                case EventKind::Edited:
+                    if (static_cast<Ctl>(event.a) == Ctl::CountBox) updateQuestionCount(drill_);
+                    break;
+                case EventKind::FocusLeft:
+                    if (static_cast<Ctl>(event.a) == Ctl::CountBox) {
+                        // The count box is tidied as an integer when the pupil leaves it.
+                        const Text tidy = normalisedCountText(text(Ctl::CountBox));
+                        if (!textEquals(tidy, text(Ctl::CountBox))) setText(Ctl::CountBox, tidy);
+                    }
+                    break;
+                case EventKind::SettingsMenu:
+                    openSettings(drill_);
+                    break;
+                case EventKind::Quit:
+                    setTimerPeriod(0);
+                    ended_ = true;
+                    page::showEnd();
+                    break;
+                default:
+                    break;
+            }
+    }
+    speakPendingQuestion();
+}
+
+int WebMainWindow::waitForClose(int window) {
+    ++modalDepth_;
+    while (!closed_.contains(window)) dispatch(page::nextEvent());
+    --modalDepth_;
+    const int result = closed_[window];
+    closed_.erase(window);
+    return result;
+}
+
+Text WebMainWindow::text(Ctl control) const {
+    Text text = utf8ToGbk(page::text(index(control)));
+    if (control == Ctl::WrongList) {
+        // The list holds lines; the engine's line end is CR LF.
+        Text lines;
+        for (const char c : text) {
+            if (c == '\n') lines += '\r';
+            lines += c;
+        }
+        return lines;
+    }
+    return text;
+}
+
+void WebMainWindow::setText(Ctl control, const Text& text) {
+    std::string utf8 = gbkToUtf8(text);
+    if (control == Ctl::WrongList) std::erase(utf8, '\r');
+    page::setText(index(control), utf8);
+    if (control == Ctl::Question) questionPending_ = true;
+    if (control == Ctl::Countdown && textEquals(text, remainingTimeCaption(10))) {
+        page::announce("还剩10秒");
+    }
+    // A write to the count box is a change of its text, like the pupil's.
+    if (control == Ctl::CountBox) updateQuestionCount(drill_);
+}
+
+void WebMainWindow::speakPendingQuestion() {
+    if (!questionPending_) return;
+    questionPending_ = false;
+    std::string sentence = page::text(index(Ctl::QuestionNumber)) + "：" +
+                           page::text(index(Ctl::Question));
+    const std::string answer = page::text(index(Ctl::AnswerBox));
+    if (!answer.empty()) sentence += "，答案" + answer;
+    page::announce(sentence);
+}
+
+void WebMainWindow::setEnabled(Ctl control, bool enabled) {
+    page::setEnabled(index(control), enabled);
+}
+
+void WebMainWindow::setVisible(Ctl control, bool visible) {
+    page::setVisible(index(control), visible);
+}
+
+void WebMainWindow::setTextColor(Ctl control, Rgb colour) {
+    page::setTextColour(index(control), colour.r, colour.g, colour.b);
+}
+
+void WebMainWindow::setFocus(Ctl control) { page::setFocus(index(control)); }
+
+void WebMainWindow::setWindowHeight(int height) { page::setClientHeight(height - kFrameHeight); }
+
+void WebMainWindow::setTimerPeriod(int milliseconds) {
+    timerPeriod_ = milliseconds > 0 ? milliseconds : 0;
+    page::setTimerPeriod(timerPeriod_);
+}
+
+bool WebMainWindow::showSettingsWindow() {
+    namespace design = settings_design;
+    const int window = page::openSettings();
+    const SettingsForm filled = fillSettings(drill_.settings);
+    SettingsForm shown = filled;
+    if (firstSettings_) {
+        // A class's link chooses what the first settings window shows.
+        firstSettings_ = false;
+        const Presets presets = readPresets(page::addressQuery());
+        if (!presets.notice.empty()) page::showNotice(presets.notice);
+        applyPresets(presets, shown);
+    }
+    page::setSettingsField(window, design::kMinimum.name, gbkToUtf8(shown.minOperand));
+    page::setSettingsField(window, design::kMaximum.name, gbkToUtf8(shown.maxOperand));
+    page::setSettingsField(window, design::kSeconds.name, gbkToUtf8(shown.secondsPerQuestion));
+    page::setSettingsChecked(window, design::kAddSub.name, shown.addSub);
+    page::setSettingsChecked(window, design::kMulDiv.name, shown.mulDiv);
+    page::setSettingsField(window, design::kCount.name, gbkToUtf8(shown.questionCount));
+    const int outer = settingsWindow_;
+    settingsWindow_ = window;
+    const bool stored = waitForClose(window) == MessageResult::Ok;
+    settingsWindow_ = outer;
+    return stored;
+}
+
+void WebMainWindow::settingsConfirmed(int window) {
+    namespace design = settings_design;
+    SettingsForm form;
+    form.minOperand = utf8ToGbk(page::settingsField(window, design::kMinimum.name));
+    form.maxOperand = utf8ToGbk(page::settingsField(window, design::kMaximum.name));
+    form.secondsPerQuestion = utf8ToGbk(page::settingsField(window, design::kSeconds.name));
+    form.addSub = page::settingsChecked(window, design::kAddSub.name);
+    form.mulDiv = page::settingsChecked(window, design::kMulDiv.name);
+    form.questionCount = utf8ToGbk(page::settingsField(window, design::kCount.name));
+    switch (applySettings(form, drill_.settings, *this)) {
+        case SettingsOutcome::Stored:
+            page::closeWindow(window);
+            closed_[window] = MessageResult::Ok;
+            break;
+        case SettingsOutcome::SecondsRefused:
+            page::focusSettingsField(window, design::kSeconds.name);
+            break;
+        case SettingsOutcome::Refused:
+            break;
+    }
+}
+
+void WebMainWindow::openReport(const ReportContent& content) {
+    waitForClose(page::openReport(reportJson(content)));
+}
+
+int WebMainWindow::messageBox(const Text& message, int buttons, const Text& title) {
+    const bool question = buttons == MessageButtons::YesNoQuestion;
+    std::string utf8 = gbkToUtf8(message);
+    std::erase(utf8, '\r');
+    const int result = waitForClose(page::openMessageBox(utf8, gbkToUtf8(title), question));
+    if (!question) return MessageResult::Ok;
+    // Closing the question any other way than by Yes is a refusal.
+    return result == MessageResult::Yes ? MessageResult::Yes : MessageResult::No;
+}
+
+}  // namespace numbrio
