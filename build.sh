@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what Numbrio needs on Debian 12, builds it, and either starts the
-# program (./build.sh run [OPTION]...) or runs every test (./build.sh test).
+# program (./build.sh run [OPTION]...), runs every test (./build.sh test), or
+# builds the browser version and serves it (./build.sh web).
 # Run it as yourself: it calls sudo for apt-get only. As root it needs no sudo.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -12,12 +13,19 @@ run_packages=(
   fonts-noto-cjk fonts-liberation fonts-dejavu-core
 )
 
+# What the browser version needs to build (Emscripten's optimiser needs
+# node-acorn) and to be served.
+web_packages=(
+  cmake make emscripten nodejs node-acorn python3
+)
+
 # What the tests, benchmarks, fuzz targets and package checks need besides.
 test_packages=(
   googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev libxdamage-dev
   xvfb xauth openbox xdotool x11-apps weston xwayland qt6-wayland
   at-spi2-core dbus dbus-x11 python3-pyatspi gir1.2-atspi-2.0
   desktop-file-utils appstream dpkg-dev file lintian mmdebstrap uidmap
+  chromium npm
 )
 
 install_missing() {
@@ -61,15 +69,29 @@ case "${1:-}" in
     exec build-run/ui/numbrio "$@"
     ;;
   test)
-    install_missing "${run_packages[@]}" "${test_packages[@]}"
+    install_missing "${run_packages[@]}" "${web_packages[@]}" "${test_packages[@]}"
+    # The browser tests' driver, at the versions of the lock file.
+    if [ ! tests/web/node_modules -nt tests/web/package-lock.json ]; then
+      (cd tests/web && npm ci --no-audit --no-fund)
+    fi
     check_writable build
     cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
     cmake --build build -j"$(nproc)"
     cd build
     ctest --output-on-failure -j"$(nproc)"
     ;;
+  web)
+    install_missing "${web_packages[@]}"
+    check_writable build-web
+    export NODE_PATH=/usr/share/nodejs
+    emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release
+    cmake --build build-web -j"$(nproc)"
+    # Any static web server can serve this folder; Python's is at hand.
+    echo "Numbrio: http://127.0.0.1:8080/ (the site is build-web/web/site; Ctrl+C stops the server)"
+    exec python3 -m http.server 8080 --bind 127.0.0.1 --directory build-web/web/site
+    ;;
   *)
-    echo "usage: $0 run [OPTION]...|test" >&2
+    echo "usage: $0 run [OPTION]...|test|web" >&2
     exit 2
     ;;
 esac

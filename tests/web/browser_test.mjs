@@ -1,0 +1,416 @@
+// The web front end in a real Chromium: browser_test.mjs SITE-FOLDER [TEST]...
+// (all tests when none is named; --list names them).
+// Each test opens the page afresh; the countdown moves only when a test
+// fires it, except in the one test that watches the real clock.
+import { serve, launch, Page, solve, check, equal, nodes } from './support.mjs';
+
+const tests = {};
+
+// Answers the question on show, right or wrong, with Enter.
+async function answer(p, right = true) {
+  const question = await p.text('Question');
+  const correct = solve(question);
+  await p.type('AnswerBox', right ? correct : String(Number(correct) + 1));
+  await p.page.keyboard.press('Enter');
+  return question;
+}
+
+tests.whole_drill = async (browser, base) => {
+  const p = await Page.open(browser, base);
+  await p.start({ '编辑框3': '4' });
+  equal(await p.text('QuestionNumber'), '第1题，共4题', 'the first question number');
+  equal(await p.text('CountBox'), '4', 'the count box');
+  equal(await p.text('Countdown'), '剩余时间：16秒', 'the whole allowance at once');
+  equal(await p.focused(), 'AnswerBox', 'the focus after start-up');
+  equal(await p.enabled('Previous'), false, 'previous on the first question');
+
+  await answer(p, true);
+  equal(await p.text('QuestionNumber'), '第2题，共4题', 'Enter moves on');
+  equal(await p.text('AnswerBox'), '', 'the next question has no answer yet');
+  const wrongQuestion = await answer(p, false);
+  // Back to the wrong one: its answer shows, and the button revises.
+  await p.click('Previous');
+  equal(await p.text('QuestionNumber'), '第2题，共4题', 'previous goes back');
+  equal(await p.text('Answer'), '修改', 'an answered question is revised');
+  await p.fill('AnswerBox', solve(wrongQuestion));
+  await p.click('Answer');
+  equal(await p.text('QuestionNumber'), '第2题，共4题', 'revising stays on the question');
+  await p.click('Next');
+  await p.click('Next');
+  equal(await p.text('QuestionNumber'), '第4题，共4题', 'next twice');
+  await p.click('Previous');
+  equal(await p.text('Answer'), '答题', 'an unanswered question is answered');
+  await answer(p, true);
+  await answer(p, false);
+  equal(await p.enabled('Next'), false, 'next past the last question');
+
+  await p.tick(3);
+  equal(await p.text('Countdown'), '剩余时间：13秒', 'three ticks');
+  await p.click('HandIn');
+  const box = await p.boxOpen('你确认交卷吗？');
+  equal([box.title, box.buttons], ['信息：', ['是', '否']], 'the confirmation');
+  await p.answerBox('是');
+  const report = await p.report();
+  equal(report.figures, {
+    '标签1': '一共       道题，做了     道。\n你做对     道，错了     道！\n用时      秒，平均每题     秒。\n\n最后得分是         分',
+    '标签2': '4', '标签9': '4', '标签3': '3', '标签4': '1', '标签5': '3', '标签8': '0.8',
+    '标签6': '75', '标签7': '你才开始学习，不要气馁，加油！',
+  }, 'the report');
+  equal(report.verdictColour, 'rgb(255, 0, 0)', 'the verdict in its design colour');
+  await p.closeReport();
+  equal(await p.enabled('HandIn'), false, 'a graded drill is not handed in again');
+  check(p.errors.length === 0, `page errors: ${p.errors}`);
+};
+
+
+tests.hand_in_refused_then_confirmed = async (browser, base) => {
+  const p = await Page.open(browser, base);
+  await p.start({ '编辑框3': '3' });
+  await answer(p);
+  await p.click('HandIn');
+  const refusal = await p.boxOpen('你还有2题没做，不可以交卷！');
+  equal([refusal.title, refusal.buttons], ['信息：', ['确定']], 'the refusal');
+  // Modal: the main window takes no clicks while the box is open.
+  equal(await p.page.$eval('section[data-name="MainWindow"]', (w) => w.inert), true, 'the main window is blocked');
+  await p.page.keyboard.press('Enter');
+  await p.until(() => !document.querySelector('section.box[data-window]'), 'the refusal to close');
+  equal(await p.focused(), 'HandIn', 'the focus back where it was');
+  equal(await p.text('QuestionNumber'), '第2题，共3题', 'the drill as it was');
+  await answer(p);
+  await answer(p);
+  // No keeps the drill running; Yes hands it in.
+  await p.click('HandIn');
+  await p.boxOpen('你确认交卷吗？');
+  await p.answerBox('否');
+  await p.until(() => !document.querySelector('section.box[data-window]'), 'the question to close');
+  equal(await p.enabled('HandIn'), true, 'No keeps the drill');
+  await p.tick();
+  equal(await p.text('Countdown'), '剩余时间：11秒', 'the countdown goes on');
+  await p.click('HandIn');
+  await p.boxOpen('你确认交卷吗？');
+  await p.page.keyboard.press('Escape');
+  await p.until(() => !document.querySelector('section.box[data-window]'), 'Escape to close the question');
+  equal(await p.enabled('HandIn'), true, 'Escape answers No');
+  await p.click('HandIn');
+  await p.boxOpen('你确认交卷吗？');
+  await p.answerBox('是');
+  const report = await p.report();
+  equal([report.figures['标签6'], report.figures['标签7']], ['100', '你真厉害，得了满分！'], 'full marks');
+  equal(report.figures['标签5'], '1', 'one second used');
+};
+
+tests.time_out_while_a_box_is_open = async (browser, base) => {
+  const p = await Page.open(browser, base);
+  await p.start({ '编辑框3': '2', '组合框1': '6' });
+  await answer(p);
+  await p.tick(2);
+  await p.click('HandIn');
+  await p.boxOpen('你还有1题没做，不可以交卷！');
+  // The countdown goes on while the box is open; red from ten seconds left.
+  await p.tick(1);
+  equal(await p.text('Countdown'), '剩余时间：9秒', 'ticks while the box is open');
+  equal(await p.page.$eval('[data-role="Countdown"]', (c) => getComputedStyle(c).color), 'rgb(255, 0, 0)', 'red at the end');
+  await p.tick(9);
+  const timeUp = await p.boxOpen('时间到了！\n自动交卷！');
+  equal([timeUp.title, timeUp.count], ['信息：', 2], 'the time-out box above the refusal');
+  await p.answerBox('确定');
+  const report = await p.report();
+  equal([report.figures['标签2'], report.figures['标签9'], report.figures['标签3'], report.figures['标签5'], report.figures['标签6']],
+    ['2', '1', '1', '12', '50'], 'the report of the timed-out drill');
+  await p.closeReport();
+  // The refusal is answered last; the drill stays graded, once.
+  const left = await p.top();
+  if (left) {
+    await p.answerBox('确定');
+    await p.until(() => !document.querySelector('section.window[data-window]'), 'every box to close');
+  }
+  equal(await p.enabled('HandIn'), false, 'handed in');
+  equal(await p.page.$eval('[data-role="Countdown"]', (c) => c.style.visibility), 'hidden', 'the countdown hidden');
+  equal(await p.enabled('WrongListToggle'), true, 'the wrong list ready');
+  check(!(await p.page.$('section[data-name="ReportWindow"]')), 'one report only');
+};
+
+tests.nothing_done = async (browser, base) => {
+  const p = await Page.open(browser, base);
+  await p.start({ '编辑框3': '1', '组合框1': '3' });
+  await p.tick(3);
+  await p.boxOpen('时间到了！\n自动交卷！');
+  await p.page.keyboard.press('Enter');
+  const report = await p.report();
+  equal(report.figures, { '标签7': '本次练习没有做！！！' }, 'only the verdict speaks');
+};
+
+tests.wrong_answer_list = async (browser, base) => {
+  const p = await Page.open(browser, base);
+  await p.start({ '编辑框3': '3' });
+  const first = await answer(p, false);
+  await answer(p, true);
+  const third = await answer(p, false);
+  await p.click('HandIn');
+  await p.boxOpen('你确认交卷吗？');
+  await p.answerBox('是');
+  await p.report();
+  await p.closeReport();
+  equal(await p.outerHeight(), 240, 'the normal height');
+  const listStop = () => p.page.$eval('[data-role="WrongList"]', (l) => l.tabIndex);
+  equal(await listStop(), -1, 'the hidden list is no Tab stop');
+  await p.click('WrongListToggle');
+  equal(await p.outerHeight(), 440, 'stretched');
+  equal(await p.text('WrongListToggle'), '关闭错题', 'the button closes the list');
+  const line = (q) => `${q}=${solve(q)}    你的答案${Number(solve(q)) + 1}\n`;
+  equal(await p.text('WrongList'), line(first) + line(third), 'the wrong answers');
+  equal(await listStop(), 0, 'the list in sight is a Tab stop');
+  await p.click('WrongListToggle');
+  equal([await p.outerHeight(), await p.text('WrongListToggle')], [240, '列出错题'], 'closed again');
+};
+
+tests.settings_refusals = async (browser, base) => {
+  const p = await Page.open(browser, base);
+  const refusals = [
+    [{ '编辑框1': '', '编辑框2': '' }, '请正确输入最小数！', '信息：', '按钮1'],
+    [{ '编辑框1': '3' }, '请正确输入最大数！', '信息：', '按钮1'],
+    [{ '编辑框2': '20', '选择框1': false }, '请选择题目类型', '', '按钮1'],
+    [{ '选择框2': true, '组合框1': '0' }, '请正确输入秒数！', '信息：', '组合框1'],
+  ];
+  for (const [fields, message, title, focus] of refusals) {
+    for (const [field, value] of Object.entries(fields)) await p.setSetting(field, value);
+    await p.settingsOk();
+    const box = await p.boxOpen(message);
+    equal([box.title, box.buttons], [title, ['确定']], message);
+    await p.answerBox('确定');
+    await p.until(() => !document.querySelector('section.box[data-window]'), 'the box to close');
+    equal(await p.focused(), focus, `the focus after "${message}"`);
+    check(await p.page.$('section[data-name="SettingsWindow"][data-window]'), 'the window stays open');
+  }
+  await p.setSetting('组合框1', '7');
+  await p.setSetting('编辑框3', '0');
+  await p.settingsOk();
+  // A count of 0 is refused when the drill is made.
+  const zero = await p.boxOpen('题目数不可为0');
+  equal(zero.title, '信息：', 'the zero count');
+  await p.answerBox('确定');
+  await p.until(() => !document.querySelector('section.window[data-window]'), 'the box to close');
+  equal([await p.text('CountBox'), await p.focused()], ['0', 'CountBox'], 'the count box to fix');
+  equal(await p.text('Question'), '题目', 'no drill yet');
+  await p.fill('CountBox', '100001');
+  await p.click('Generate');
+  await p.boxOpen('题目数不可超过100000');
+  await p.answerBox('确定');
+  await p.until(() => !document.querySelector('section.window[data-window]'), 'the box to close');
+  await p.fill('CountBox', '2');
+  await p.click('Generate');
+  equal(await p.text('QuestionNumber'), '第1题，共2题', 'a drill of the typed count');
+  check(/^\d+[×÷]\d+$/.test(await p.text('Question')), 'multiplication and division only');
+  equal(await p.text('Countdown'), '剩余时间：14秒', 'seven seconds a question, from 3 to 20');
+};
+
+tests.count_box_filter = async (browser, base) => {
+  const p = await Page.open(browser, base);
+  await p.start();
+  await p.fill('CountBox', '');
+  await p.type('CountBox', '12a-x');
+  equal(await p.text('CountBox'), '12-', 'typed letters refused');
+  await p.fill('CountBox', '007');
+  await p.page.keyboard.press('Tab');
+  equal(await p.text('CountBox'), '7', 'tidied when left');
+  await p.fill('CountBox', '0');
+  await p.page.keyboard.press('Tab');
+  equal(await p.text('CountBox'), '', '0 leaves the box empty');
+  // An input method's commit passes the same filter.
+  const cdp = await p.page.createCDPSession();
+  await p.page.focus('[data-role="AnswerBox"]');
+  await p.page.$eval('[data-role="AnswerBox"]', (b) => { b.value = '4'; b.setSelectionRange(1, 1); });
+  await cdp.send('Input.imeSetComposition', { text: 'ｓｈｉ', selectionStart: 3, selectionEnd: 3 });
+  await cdp.send('Input.insertText', { text: '十2' });
+  equal(await p.text('AnswerBox'), '42', 'only the digit of the commit');
+  await cdp.send('Input.imeSetComposition', { text: 'ba', selectionStart: 2, selectionEnd: 2 });
+  await cdp.send('Input.insertText', { text: '八' });
+  equal(await p.text('AnswerBox'), '42', 'a refused commit changes nothing');
+  await p.page.keyboard.type('x5');
+  equal(await p.text('AnswerBox'), '425', 'keys after the commits');
+};
+
+tests.popup_settings = async (browser, base) => {
+  const p = await Page.open(browser, base);
+  await p.start();
+  await p.type('AnswerBox', '1');
+  const button = await p.page.$('[data-role="Generate"]');
+  const box = await button.boundingBox();
+  await p.page.mouse.move(box.x + 10, box.y + 10);
+  await p.page.mouse.down({ button: 'right' });
+  const menu = await p.page.$eval('.menu', (m) => ({ hidden: m.hidden, items: [...m.querySelectorAll('[role=menuitem]')].map((i) => i.textContent), at: m.getBoundingClientRect().toJSON() }));
+  await p.page.mouse.up({ button: 'right' });
+  equal([menu.hidden, menu.items], [false, ['设置']], 'the menu');
+  equal([Math.round(menu.at.x), Math.round(menu.at.y)], [Math.round(box.x + 13), Math.round(box.y + 13)], '3 pixels right of and below the pointer');
+  equal(await p.focused(), 'AnswerBox', 'the focus stays in the answer box');
+  // Dismissed: typing goes on in the answer box.
+  await p.page.keyboard.press('Escape');
+  equal(await p.page.$eval('.menu', (m) => m.hidden), true, 'Escape dismisses the menu');
+  equal(await p.page.$eval('section[data-name="MainWindow"]', (w) => w.hidden), false, 'and only the menu');
+  await p.page.keyboard.type('2');
+  equal(await p.text('AnswerBox'), '12', 'digits still reach the answer box');
+
+  // From the keyboard: Shift+F10 on the button, then the item.
+  await p.page.focus('[data-role="Generate"]');
+  await p.page.keyboard.down('Shift');
+  await p.page.keyboard.press('F10');
+  await p.page.keyboard.up('Shift');
+  equal(await p.focused(), '设置', 'the item has the keyboard');
+  await p.page.keyboard.press('Enter');
+  await p.until(() => document.querySelector('section[data-name="SettingsWindow"][data-window]'), 'the settings window');
+  const question = await p.text('Question');
+  await p.tick();
+  equal(await p.text('Countdown'), '剩余时间：39秒', 'the countdown goes on behind the settings window');
+  await p.setSetting('编辑框3', '20');
+  await p.setSetting('选择框1', false);
+  await p.setSetting('选择框2', true);
+  await p.settingsOk();
+  await p.until(() => !document.querySelector('section[data-name="SettingsWindow"][data-window]'), 'the window to close');
+  equal(await p.text('CountBox'), '20', 'the stored count in the count box');
+  equal([await p.text('Question'), await p.text('QuestionNumber')], [question, '第1题，共10题'], 'the running drill keeps its questions');
+  await p.click('Generate');
+  equal(await p.text('QuestionNumber'), '第1题，共20题', 'the next drill takes the settings');
+  check(/^\d+[×÷]\d+$/.test(await p.text('Question')), 'multiplication and division');
+  // Closing the window any other way stores nothing.
+  await p.page.mouse.click(box.x + 10, box.y + 10, { button: 'right' });
+  await p.page.click('.menu [role=menuitem]');
+  await p.until(() => document.querySelector('section[data-name="SettingsWindow"][data-window]'), 'the settings window');
+  equal(await (await p.settings('编辑框3')).evaluate((f) => f.value), '10', 'the count field opens at 10');
+  await p.setSetting('编辑框3', '5');
+  await p.page.keyboard.press('Escape');
+  await p.until(() => !document.querySelector('section[data-name="SettingsWindow"][data-window]'), 'Escape to close the window');
+  equal(await p.text('CountBox'), '20', 'nothing stored');
+  equal(await p.focused(), 'AnswerBox', 'the keyboard back in the answer box');
+};
+
+
+tests.accessibility = async (browser, base) => {
+  const p = await Page.open(browser, base);
+  const named = (tree) => [...nodes(tree)].filter((n) => n.name).map((n) => `${n.role}: ${n.name}`);
+  const settings = named(await p.snapshot());
+  for (const expected of ['dialog: 设置', 'textbox: 最小数', 'textbox: 最大数', 'combobox: 秒做1道题',
+    'StaticText: 秒做1道题', 'checkbox: 加减', 'checkbox: 乘除', 'textbox: 题目数', 'button: 确定']) {
+    check(settings.includes(expected), `settings window: no ${expected} in ${settings.join(', ')}`);
+  }
+  await p.start({ '编辑框3': '3' });
+  await p.until(() => document.getElementById('spoken').textContent.startsWith('第1题，共3题：'), 'the first question said');
+  const main = named(await p.snapshot());
+  for (const expected of ['region: Numbrio', 'StaticText: 第1题，共3题', 'StaticText: 出题数', 'textbox: 出题数',
+    'button: 出题', 'StaticText: 答案：', 'textbox: 答案', 'button: 答题', 'button: 上一题', 'button: 下一题',
+    'button: 交卷', 'button: 列出错题']) {
+    check(main.includes(expected), `main window: no ${expected} in ${main.join(', ')}`);
+  }
+  // Each question shown is said through the live region, with its number
+  // and any answer on show.
+  const live = await p.page.$eval('#spoken', (r) => [r.getAttribute('role'), r.getAttribute('aria-live')]);
+  equal(live, ['status', 'polite'], 'the live region');
+  const question = await answer(p);
+  const second = await p.text('Question');
+  equal(await p.page.$eval('#spoken', (r) => r.textContent), `第2题，共3题：${second}`, 'the next question said');
+  await p.click('Previous');
+  equal(await p.page.$eval('#spoken', (r) => r.textContent), `第1题，共3题：${question}，答案${solve(question)}`, 'with its answer');
+  await p.click('HandIn');
+  await p.boxOpen('你还有2题没做，不可以交卷！');
+  const box = [...nodes(await p.snapshot())].find((n) => n.role === 'alertdialog');
+  check(box && box.name === '信息：' && box.description === '你还有2题没做，不可以交卷！', `the box as an alertdialog: ${JSON.stringify(box)}`);
+  // Only the box can be reached: the window below is out of the tree.
+  check(!named(await p.snapshot()).includes('button: 交卷'), 'the blocked window is out of reach');
+  await p.answerBox('确定');
+  await p.tick(1);
+  check(await p.page.$eval('#spoken', (r) => r.textContent) !== '还剩10秒', 'eleven seconds left, not said');
+  await p.tick(1);
+  equal(await p.page.$eval('#spoken', (r) => r.textContent), '还剩10秒', 'ten seconds left said');
+  await p.tick(10);
+  await p.boxOpen('时间到了！\n自动交卷！');
+  await p.answerBox('确定');
+  await p.report();
+  const report = [...nodes(await p.snapshot())].find((n) => n.role === 'dialog');
+  equal([report.name, report.description], ['本次练习情况统计',
+    '一共3道题，做了1道。你做对1道，错了2道！用时12秒，平均每题12秒。最后得分是33.3分。太差了，你应该感到羞耻！'],
+    'the report read as one sentence');
+};
+
+tests.presets_from_the_address = async (browser, base) => {
+  const p = await Page.open(browser, base, '?min=5&max=9&seconds=7&kinds=all&count=3');
+  const field = async (name) => (await p.settings(name)).evaluate((f) => f.type === 'checkbox' ? f.checked : f.value);
+  equal([await field('编辑框1'), await field('编辑框2'), await field('组合框1'), await field('选择框1'), await field('选择框2'), await field('编辑框3')],
+    ['5', '9', '7', true, true, '3'], 'the settings window opens with the presets');
+  equal(await p.page.$eval('#notice', (n) => n.hidden), true, 'no notice');
+  await p.start();
+  equal([await p.text('QuestionNumber'), await p.text('Countdown')], ['第1题，共3题', '剩余时间：21秒'], 'the drill of the presets');
+
+  const bad = await Page.open(browser, base, '?min=x&seconds=0&count=100001&kinds=mul&max=20&colour=red');
+  const fieldOf = async (name) => (await bad.settings(name)).evaluate((f) => f.type === 'checkbox' ? f.checked : f.value);
+  equal([await fieldOf('编辑框1'), await fieldOf('编辑框2'), await fieldOf('组合框1'), await fieldOf('选择框1'), await fieldOf('选择框2'), await fieldOf('编辑框3')],
+    ['0', '20', '4', true, false, '10'], 'defaults for the bad values, the good one kept');
+  const notice = await bad.page.$eval('#notice', (n) => [n.hidden, n.textContent, n.getAttribute('role')]);
+  equal(notice, [false, '网址中的 min=x 无效（应为整数）；网址中的 seconds=0 无效（应为不小于1的整数）；' +
+    '网址中的 count=100001 无效（应为1到100000的整数）；网址中的 kinds=mul 无效（应为 addsub、muldiv 或 all）；' +
+    '网址中的 colour=red 无效（没有这个设置）。这些设置用默认值。', 'alert'], 'the notice');
+};
+
+tests.end_and_reload = async (browser, base) => {
+  const p = await Page.open(browser, base);
+  await p.start();
+  await p.page.keyboard.press('Escape');
+  await p.until(() => !document.getElementById('end').hidden, 'the end state');
+  equal(await p.page.$eval('#end', (e) => e.innerText.replace(/\s+/g, ' ').trim()), 'Numbrio 已结束。 重新载入本页即可重新开始。 重新开始', 'the end');
+  equal(await p.page.$eval('section[data-name="MainWindow"]', (w) => w.hidden), true, 'the window gone');
+  await p.tick(50);
+  equal(await p.page.$$eval('section.box', (b) => b.length), 0, 'no countdown after the end');
+  await Promise.all([p.page.waitForNavigation(), p.page.click('#restart')]);
+  await p.until(() => document.querySelector('section[data-name="SettingsWindow"][data-window]'), 'a fresh start');
+  // The close box ends it as well.
+  await p.start();
+  await p.page.click('section[data-name="MainWindow"] .close');
+  await p.until(() => !document.getElementById('end').hidden, 'the end state');
+};
+
+tests.tab_order = async (browser, base) => {
+  const p = await Page.open(browser, base);
+  const order = [];
+  for (let i = 0; i < 8; ++i) { order.push(await p.focused()); await p.page.keyboard.press('Tab'); }
+  equal(order, ['编辑框1', '编辑框2', '组合框1', '选择框1', '选择框2', '编辑框3', '按钮1', '编辑框1'], 'the settings window, round');
+  await p.start();
+  order.length = 0;
+  for (let i = 0; i < 8; ++i) { order.push(await p.focused()); await p.page.keyboard.press('Tab'); }
+  equal(order, ['AnswerBox', 'Answer', 'Next', 'HandIn', 'CountBox', 'Generate', 'AnswerBox', 'Answer'],
+    'the main window: disabled buttons and the hidden list skipped');
+  // Enter answers; it clicks no button.
+  await p.page.focus('[data-role="Generate"]');
+  await p.page.keyboard.press('Enter');
+  equal(await p.text('AnswerBox'), '', 'Enter on a button does nothing');
+  await p.page.keyboard.press('Space');
+  equal(await p.focused(), 'AnswerBox', 'Space clicks: a new drill puts the focus in the answer box');
+};
+
+tests.real_countdown = async (browser, base) => {
+  const p = await Page.open(browser, base, '', { realClock: true });
+  await p.start();
+  await p.until(() => document.querySelector('[data-role="Countdown"]').textContent === '剩余时间：39秒', 'the first real tick');
+};
+
+if (process.argv[2] === '--list') {
+  console.log(Object.keys(tests).join('\n'));
+  process.exit(0);
+}
+const [site, ...names] = process.argv.slice(2);
+const server = await serve(site);
+const base = `http://127.0.0.1:${server.address().port}`;
+const browser = await launch();
+let failed = 0;
+try {
+  for (const name of names.length ? names : Object.keys(tests)) {
+    try {
+      await tests[name](browser, base);
+      console.log(`ok ${name}`);
+    } catch (e) {
+      failed += 1;
+      console.log(`FAILED ${name}: ${e.stack || e}`);
+    }
+  }
+} finally {
+  await browser.close();
+  server.close();
+}
+process.exit(failed ? 1 : 0);
