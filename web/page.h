@@ -10,7 +10,7 @@ namespace numbrio::page {
 // up with everything else.
 enum class EventKind {
     Click = 1,       // a main-window button: a is its control
-    KeyDown = 2,     // a key in the answer box: a is the engine's key code, b the shift state
+    KeyDown = 2,     // a key in the answer box: a is the engine's key code
     Edited = 3,      // the pupil changed an edit box: a is its control
     FocusLeft = 4,   // an edit box lost the focus: a is its control
     Tick = 5,        // the countdown's period elapsed

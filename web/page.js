@@ -9,6 +9,8 @@ const NumbrioPage = (() => {
   // The kinds of event, as the engine's side numbers them (page.h).
   const Click = 1, KeyDown = 2, Edited = 3, FocusLeft = 4, Tick = 5, SettingsMenu = 6,
     Quit = 7, Confirm = 8, Closed = 9;
+  // The engine's key code of Enter, the one key it acts on.
+  const EnterKey = 13;
   // Message box results.
   const Ok = 0, Cancel = 1, Yes = 5, No = 6;
 
@@ -154,15 +156,6 @@ const NumbrioPage = (() => {
 
   // --- The main window ------------------------------------------------
 
-  // The engine's key codes: Enter is 13, digits and letters their ASCII
-  // codes, anything else 0.
-  function engineKey(e) {
-    if (e.key === 'Enter') return 13;
-    if (/^[0-9]$/.test(e.key)) return e.key.charCodeAt(0);
-    if (/^[a-zA-Z]$/.test(e.key)) return e.key.toUpperCase().charCodeAt(0);
-    return 0;
-  }
-
   const menu = () => mainWindow().querySelector('.menu');
   let menuReturn = null;
 
@@ -193,10 +186,9 @@ const NumbrioPage = (() => {
     filterTyping(answer, null);
     answer.addEventListener('keydown', (e) => {
       // Keys that an input method's composition takes are not the pupil's.
-      if (e.isComposing || e.keyCode === 229) return;
-      const shift = (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0);
-      if (e.key === 'Enter') e.preventDefault();
-      post(KeyDown, engineKey(e), shift);
+      if (e.isComposing || e.keyCode === 229 || e.key !== 'Enter') return;
+      e.preventDefault();
+      post(KeyDown, EnterKey);
     });
     const count = role('CountBox');
     filterTyping(count, () => post(Edited, Number(count.dataset.ctl)));

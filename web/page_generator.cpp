@@ -10,6 +10,7 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "engine/main_window_design.h"
 #include "engine/settings.h"
@@ -180,8 +181,17 @@ std::string controlsOf(const std::array<ControlDesign, N>& table) {
     return controls;
 }
 
+// The check boxes of the question kinds come before the count, as in the
+// desktop window.
 std::string settingsWindow(const char* attributes) {
-    return window(settings_design::kWindow, attributes, controlsOf(settings_design::kControls));
+    std::string controls;
+    for (const ControlDesign& d : settings_design::kControls) {
+        if (std::string_view(d.name) == settings_design::kCountCaption.name) {
+            for (const QuestionKind& kind : kQuestionKinds) controls += control(kind.checkBox);
+        }
+        controls += control(d);
+    }
+    return window(settings_design::kWindow, attributes, controls);
 }
 
 std::string reportWindow() {

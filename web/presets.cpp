@@ -81,9 +81,12 @@ Presets readPresets(std::string_view query) {
                 presets.questionCount = value;
             }
         } else if (name == "kinds") {
-            if (value == "addsub" || value == "muldiv" || value == "all") {
-                presets.addSub = value != "muldiv";
-                presets.mulDiv = value != "addsub";
+            if (value == "addsub") {
+                presets.questionKinds = QuestionKinds::AddSub;
+            } else if (value == "muldiv") {
+                presets.questionKinds = QuestionKinds::MulDiv;
+            } else if (value == "all") {
+                presets.questionKinds = QuestionKinds::All;
             } else {
                 refuse(name, value, "应为 addsub、muldiv 或 all");
             }
@@ -100,8 +103,11 @@ void applyPresets(const Presets& presets, SettingsForm& form) {
     if (presets.maxOperand) form.maxOperand = *presets.maxOperand;
     if (presets.secondsPerQuestion) form.secondsPerQuestion = *presets.secondsPerQuestion;
     if (presets.questionCount) form.questionCount = *presets.questionCount;
-    if (presets.addSub) form.addSub = *presets.addSub;
-    if (presets.mulDiv) form.mulDiv = *presets.mulDiv;
+    if (presets.questionKinds) {
+        for (std::size_t row = 0; row < kQuestionKinds.size(); ++row) {
+            form.kinds[row] = kindChosen(*presets.questionKinds, row);
+        }
+    }
 }
 
 }  // namespace numbrio

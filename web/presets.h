@@ -1,6 +1,7 @@
 #pragma once
 // A class's link: the settings that the first settings window shows, taken
 // from the page's address (?min=0&max=20&seconds=5&kinds=muldiv&count=20).
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,7 +12,7 @@ namespace numbrio {
 
 struct Presets {
     std::optional<Text> minOperand, maxOperand, secondsPerQuestion, questionCount;
-    std::optional<bool> addSub, mulDiv;
+    std::optional<std::int32_t> questionKinds;  // as DrillSettings holds them
     // What was wrong with the address, for the pupil and the teacher, in
     // UTF-8; empty when every name and value was good.
     std::string notice;

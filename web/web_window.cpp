@@ -108,7 +108,7 @@ void WebMainWindow::dispatch(const page::Event& event) {
                     }
                     break;
                 case EventKind::KeyDown:
-                    answerBoxKeyDown(drill_, event.a, event.b);
+                    answerBoxKeyDown(drill_, event.a);
                     break;
                 case EventKind::Edited:
                     if (static_cast<Ctl>(event.a) == Ctl::CountBox) updateQuestionCount(drill_);
@@ -216,8 +216,9 @@ bool WebMainWindow::showSettingsWindow() {
     page::setSettingsField(window, design::kMinimum.name, gbkToUtf8(shown.minOperand));
     page::setSettingsField(window, design::kMaximum.name, gbkToUtf8(shown.maxOperand));
     page::setSettingsField(window, design::kSeconds.name, gbkToUtf8(shown.secondsPerQuestion));
-    page::setSettingsChecked(window, design::kAddSub.name, shown.addSub);
-    page::setSettingsChecked(window, design::kMulDiv.name, shown.mulDiv);
+    for (std::size_t row = 0; row < kQuestionKinds.size(); ++row) {
+        page::setSettingsChecked(window, kQuestionKinds[row].checkBox.name, shown.kinds[row]);
+    }
     page::setSettingsField(window, design::kCount.name, gbkToUtf8(shown.questionCount));
     const int outer = settingsWindow_;
     settingsWindow_ = window;
@@ -232,8 +233,9 @@ void WebMainWindow::settingsConfirmed(int window) {
     form.minOperand = utf8ToGbk(page::settingsField(window, design::kMinimum.name));
     form.maxOperand = utf8ToGbk(page::settingsField(window, design::kMaximum.name));
     form.secondsPerQuestion = utf8ToGbk(page::settingsField(window, design::kSeconds.name));
-    form.addSub = page::settingsChecked(window, design::kAddSub.name);
-    form.mulDiv = page::settingsChecked(window, design::kMulDiv.name);
+    for (std::size_t row = 0; row < kQuestionKinds.size(); ++row) {
+        form.kinds[row] = page::settingsChecked(window, kQuestionKinds[row].checkBox.name);
+    }
     form.questionCount = utf8ToGbk(page::settingsField(window, design::kCount.name));
     switch (applySettings(form, drill_.settings, *this)) {
         case SettingsOutcome::Stored:
