@@ -377,11 +377,13 @@ tests.tab_order = async (browser, base) => {
   equal(order, ['AnswerBox', 'Answer', 'Next', 'HandIn', 'CountBox', 'Generate', 'AnswerBox', 'Answer'],
     'the main window: disabled buttons and the hidden list skipped');
   // Enter answers; it clicks no button.
+  await p.tick();
   await p.page.focus('[data-role="Generate"]');
   await p.page.keyboard.press('Enter');
-  equal(await p.text('AnswerBox'), '', 'Enter on a button does nothing');
+  equal(await p.text('Countdown'), '剩余时间：39秒', 'Enter on a button does nothing');
   await p.page.keyboard.press('Space');
-  equal(await p.focused(), 'AnswerBox', 'Space clicks: a new drill puts the focus in the answer box');
+  equal([await p.text('Countdown'), await p.focused()], ['剩余时间：40秒', 'AnswerBox'],
+    'Space clicks: a new drill, with the focus in the answer box');
 };
 
 tests.real_countdown = async (browser, base) => {
