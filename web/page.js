@@ -387,26 +387,28 @@ const NumbrioPage = (() => {
     const id = openModal(win, () => finish(id, Ok));
     refuseEnterOnButtons(win);
     const label = (name) => win.querySelector(`[data-name="${name}"]`);
-    const frame = label('标签1');
+    const frame = win.querySelector('.label');  // the lowest: the sentence frame
     layOutFrame(frame);
-    const figures = ['标签2', '标签9', '标签3', '标签4', '标签5', '标签8', '标签6'];
-    label('标签7').textContent = report['标签7'];
-    if (report.verdictColour) label('标签7').style.color = `rgb(${report.verdictColour.join(',')})`;
+    const verdict = label(report.verdictLabel);
+    verdict.textContent = report.verdict;
+    if (report.verdictColour) verdict.style.color = `rgb(${report.verdictColour.join(',')})`;
     if (report.nothingDone) {
       frame.hidden = true;
-      for (const name of figures) label(name).hidden = true;
+      for (const name of Object.keys(report.figures)) label(name).hidden = true;
     } else {
-      frame.setAttribute('aria-label', report.spoken.slice(0, report.spoken.length - report['标签7'].length));
-      for (const name of figures) {
-        label(name).textContent = report[name];
+      // The frame reads as its filled-in sentence, not as blanks and figures.
+      frame.setAttribute('aria-label', report.sentence);
+      for (const [name, figure] of Object.entries(report.figures)) {
+        label(name).textContent = figure;
         label(name).setAttribute('aria-hidden', 'true');
         fitFigure(label(name));
       }
     }
+    // The whole report, figures and verdict, is read when the window opens.
     const description = document.createElement('div');
     description.className = 'unseen';
     description.id = `report-${id}`;
-    description.textContent = report.spoken;
+    description.textContent = report.nothingDone ? report.verdict : report.sentence + report.verdict;
     win.appendChild(description);
     win.setAttribute('aria-describedby', description.id);
     const ok = win.querySelector('button[data-name]');

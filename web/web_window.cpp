@@ -1,6 +1,7 @@
 #include "web/web_window.h"
 
 #include <string>
+#include <string_view>
 
 #include "engine/captions.h"
 #include "engine/generation.h"
@@ -12,6 +13,7 @@
 #include "engine/startup.h"
 #include "rules/codepage.h"
 #include "engine/input_rules.h"
+#include "ui/report_window_design.h"
 #include "ui/settings_window_design.h"
 #include "ui/window_frame.h"
 #include "web/presets.h"
@@ -41,32 +43,36 @@ std::string quoted(const std::string& utf8) {
 }
 
 std::string reportJson(const ReportContent& content) {
-    auto field = [](const char* name, const Text& value) {
-        return quoted(name) + ":" + quoted(gbkToUtf8(value)) + ",";
-    };
-    std::string json = "{";
-    json += "\"nothingDone\":" + std::string(content.nothingDone ? "true" : "false") + ",";
-    json += field("标签2", content.questionCount) + field("标签9", content.answeredCount) +
-            field("标签3", content.rightCount) + field("标签4", content.wrongCount) +
-            field("标签5", content.secondsUsed) + field("标签8", content.average) +
-            field("标签6", content.score) + field("标签7", content.verdict);
+    namespace design = report_design;
+    std::string json = "{\"nothingDone\":" + std::string(content.nothingDone ? "true" : "false");
+    // The frame read with each blank (a run of spaces) filled by its figure
+    // and its lines run together: what a screen reader reads for it.
+    std::string sentence;
+    std::size_t next = 0;
+    const std::string_view frame = design::kFrame.caption;
+    for (std::size_t i = 0; i < frame.size(); ++i) {
+        if (frame[i] == '\n') continue;
+        if (frame[i] != ' ') {
+            sentence += frame[i];
+        } else if ((i == 0 || frame[i - 1] != ' ') && next < design::kFigures.size()) {
+            sentence += gbkToUtf8(content.*design::kFigures[next++].value);
+        }
+    }
+    sentence += "。";
+    json += ",\"figures\":{";
+    for (const design::Figure& figure : design::kFigures) {
+        json += quoted(figure.label.name) + ":" + quoted(gbkToUtf8(content.*figure.value)) + ",";
+    }
+    json.back() = '}';
+    json += ",\"verdictLabel\":" + quoted(design::kVerdict.name);
+    json += ",\"verdict\":" + quoted(gbkToUtf8(content.verdict));
+    json += ",\"sentence\":" + quoted(sentence);
     if (content.verdictColour) {
         const Rgb c = *content.verdictColour;
-        json += "\"verdictColour\":[" + std::to_string(c.r) + "," + std::to_string(c.g) + "," +
-                std::to_string(c.b) + "],";
+        json += ",\"verdictColour\":[" + std::to_string(c.r) + "," + std::to_string(c.g) + "," +
+                std::to_string(c.b) + "]";
     }
-    // What a screen reader reads when the window opens: the sentence with its
-    // figures filled in, then the verdict.
-    std::string spoken = gbkToUtf8(content.verdict);
-    if (!content.nothingDone) {
-        spoken = "一共" + gbkToUtf8(content.questionCount) + "道题，做了" +
-                 gbkToUtf8(content.answeredCount) + "道。你做对" + gbkToUtf8(content.rightCount) +
-                 "道，错了" + gbkToUtf8(content.wrongCount) + "道！用时" +
-                 gbkToUtf8(content.secondsUsed) + "秒，平均每题" + gbkToUtf8(content.average) +
-                 "秒。最后得分是" + gbkToUtf8(content.score) + "分。" + spoken;
-    }
-    json += "\"spoken\":" + quoted(spoken) + "}";
-    return json;
+    return json + "}";
 }
 
 }  // namespace
