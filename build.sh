@@ -84,7 +84,10 @@ case "${1:-}" in
     install_missing "${web_packages[@]}"
     check_writable build-web
     export NODE_PATH=/usr/share/nodejs
-    emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release
+    # The header-only libraries the rules use are the system's (fast_float,
+    # fmt); Emscripten's toolchain would look for headers in its own root only.
+    emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release \
+      -DNUMBRIO_FAST_FLOAT_INCLUDE=/usr/include -DNUMBRIO_FMT_INCLUDE=/usr/include
     cmake --build build-web -j"$(nproc)"
     # Any static web server can serve this folder; Python's is at hand.
     echo "Numbrio: http://127.0.0.1:8080/ (the site is build-web/web/site; Ctrl+C stops the server)"

@@ -54,6 +54,22 @@ const NumbrioPage = (() => {
     win.style.top = Math.max(0, Math.round((area.height - height) / 2)) + 'px';
   }
 
+  // A window moves by its title bar.
+  function movable(win) {
+    const bar = win.querySelector('.title');
+    bar.addEventListener('pointerdown', (e) => {
+      if (e.button !== 0 || e.target.closest('.close')) return;
+      const start = { x: e.clientX - win.offsetLeft, y: e.clientY - win.offsetTop };
+      bar.setPointerCapture(e.pointerId);
+      const move = (m) => {
+        win.style.left = Math.max(0, m.clientX - start.x) + 'px';
+        win.style.top = Math.max(0, m.clientY - start.y) + 'px';
+      };
+      bar.addEventListener('pointermove', move);
+      bar.addEventListener('pointerup', () => bar.removeEventListener('pointermove', move), { once: true });
+    });
+  }
+
   function blockBelow() {
     const top = stack.length ? stack[stack.length - 1].element : null;
     for (const win of desk().querySelectorAll('section.window')) win.inert = top !== null && win !== top;
@@ -83,6 +99,7 @@ const NumbrioPage = (() => {
     });
     blockBelow();
     place(element);
+    movable(element);
     return id;
   }
 
@@ -467,8 +484,14 @@ const NumbrioPage = (() => {
   document.addEventListener('DOMContentLoaded', () => {
     wireMainWindow();
     refuseEnterOnButtons(mainWindow());
+    movable(mainWindow());
     const first = desk().querySelector('section[data-first]');
     if (first) place(first);
+    // A turned tablet or a resized browser window: the windows come back
+    // into the middle.
+    window.addEventListener('resize', () => {
+      for (const win of desk().querySelectorAll('section.window')) if (!win.hidden) place(win);
+    });
     document.getElementById('restart').addEventListener('click', () => location.reload());
     if ('serviceWorker' in navigator && location.protocol !== 'file:') {
       navigator.serviceWorker.register('service-worker.js').catch(() => {});
