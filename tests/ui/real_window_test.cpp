@@ -18,6 +18,7 @@
 
 #include "engine/captions.h"
 #include "engine/generation.h"
+#include "engine/main_window_design.h"
 #include "engine/report.h"
 #include "engine/startup.h"
 #include "rules/numbers.h"
@@ -86,7 +87,7 @@ TEST_F(RealWindow, MainWindowKeepsTheWrongListOutOfSightUntilStretched) {
     centreOnScreen(window);
     showOnScreen(window);
     expectFixedCentredWindow(window, {448, 240});
-    auto* group = control<QGroupBox>(&window, "分组框1");
+    auto* group = control<QGroupBox>(&window, kWrongListGroup.name);
     EXPECT_TRUE(group->visibleRegion().isEmpty()) << "the wrong-answer list shows at 240";
 
     window.setWindowHeight(kStretchedHeight);
@@ -183,7 +184,7 @@ TEST_F(RealWindow, SettingsMenuOpensAtThePointer) {
     MainWindow window;
     centreOnScreen(window);
     showOnScreen(window);
-    QWidget* generate = control(&window, "按钮4");
+    QWidget* generate = control(&window, design(Ctl::Generate).name);
     const QPoint inButton(20, 10);
     QTest::mousePress(generate, Qt::RightButton, {}, inButton);
     QMenu& menu = window.settingsMenu();
@@ -203,7 +204,11 @@ class KeyboardComesBack : public RealWindow {
     void SetUp() override {
         RealWindow::SetUp();
         if (IsSkipped()) return;
-        if (!onX()) GTEST_SKIP() << "where the keyboard goes is the X server's matter";
+        // Under a Wayland compositor, XWayland included, the compositor
+        // decides where the keyboard goes.
+        if (!onX() || qEnvironmentVariableIsSet("WAYLAND_DISPLAY")) {
+            GTEST_SKIP() << "where the keyboard goes is a bare X server's matter";
+        }
         QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
         d.settings = {0, 10, QuestionKinds::AddSub, 4, 0};
     }
@@ -228,8 +233,8 @@ class KeyboardComesBack : public RealWindow {
         EXPECT_EQ(QApplication::focusWidget(), focused);
     }
 
-    QWidget* answerBox() { return control(&w, "编辑框2"); }
-    QWidget* countBox() { return control(&w, "编辑框3"); }
+    QWidget* answerBox() { return control(&w, design(Ctl::AnswerBox).name); }
+    QWidget* countBox() { return control(&w, design(Ctl::CountBox).name); }
 
     MainWindow w;
     Drill& d = w.drill();
@@ -245,19 +250,19 @@ TEST_F(KeyboardComesBack, AfterTheSettingsFromTheMenu) {
 TEST_F(KeyboardComesBack, AfterARefusedHandIn) {
     startDrill(3);
     answerMessage(QStringLiteral("确定"));
-    control<QPushButton>(&w, "按钮3")->click();
+    control<QPushButton>(&w, design(Ctl::HandIn).name)->click();
     expectKeyboardBack(answerBox());
 }
 
 TEST_F(KeyboardComesBack, AfterTheReport) {
     startDrill(1);
     w.setText(Ctl::AnswerBox, Text(d.session.correctAnswers.at(1)));
-    control<QPushButton>(&w, "按钮6")->click();
+    control<QPushButton>(&w, design(Ctl::Answer).name)->click();
     whenModalOpens([](QWidget* question) {
         whenModalOpens([](QWidget* report) { clickButton(report, QStringLiteral("确定")); });
         clickButton(question, QStringLiteral("是"));
     });
-    control<QPushButton>(&w, "按钮3")->click();
+    control<QPushButton>(&w, design(Ctl::HandIn).name)->click();
     ASSERT_EQ(d.gradings, 1u);
     expectKeyboardBack(answerBox());
 }
@@ -278,7 +283,7 @@ TEST_F(KeyboardComesBack, ToTheCountBoxAfterACountRefusal) {
     startDrill(3);
     answerMessage(QStringLiteral("确定"));
     w.setText(Ctl::CountBox, "0");
-    control<QPushButton>(&w, "按钮4")->click();
+    control<QPushButton>(&w, design(Ctl::Generate).name)->click();
     expectKeyboardBack(countBox());
 }
 
