@@ -313,7 +313,9 @@ TEST_F(Robustness, HandInBeforeAnyDrillWithTheLargestCount) {
 
 // A window destroyed while shown hides as it goes, so the focused count box
 // loses the focus and tidies its text ("007" to "7"); the change it reports
-// must not reach the window's drill, which is gone by then.
+// // must not reach the window's drill, which is gone by then. Reaching it is a
+// member call on a window already destroyed down to its QWidget, which the
+// sanitizer build (NUMBRIO_SANITIZE, UBSan's vptr check) stops on.
 TEST_F(Robustness, DestroyingAShownWindowWithTheCountBoxFocused) {
     auto fresh = std::make_unique<MainWindow>();
     fresh->show();
@@ -323,11 +325,8 @@ TEST_F(Robustness, DestroyingAShownWindowWithTheCountBoxFocused) {
     ASSERT_TRUE(box->hasFocus());
     int changesOnTheWayOut = 0;
     QObject::connect(box, &NumberEdit::changed, [&] { ++changesOnTheWayOut; });
-    const std::uint64_t started = MainWindow::operationsStarted;
     fresh.reset();
     ASSERT_GE(changesOnTheWayOut, 1) << "the count box no longer tidies on the way out";
-    EXPECT_EQ(MainWindow::operationsStarted, started)
-        << "an engine operation ran while the window was destroyed";
 }
 
 // --- A time allowance at the bottom of the integer range -----------------------

@@ -105,7 +105,7 @@ class DrillFixture : public ::testing::Test {
     // The pupil types into the answer box and presses Enter.
     void answer(const std::string& utf8Text) {
         fake.type(Ctl::AnswerBox, utf8Text);
-        answerBoxKeyDown(drill, kEnterKey, 0);
+        answerBoxKeyDown(drill, kEnterKey);
     }
 
     // Drops what has been logged, so that a test sees only the step under test.
