@@ -14,6 +14,8 @@ inline constexpr int kFrameHeight = 30;  // title bar and top and bottom borders
 // Fixed frame, close box only; not resizable. The window draws in its
 // designed colours, whatever the desktop's theme.
 void makeFixedWindow(QWidget& window, int outerWidth, int outerHeight);
+// A shown window that grows past the bottom of its screen's available area
+// moves up as far as needed, never above the area's top.
 void setOuterHeight(QWidget& window, int outerHeight);
 void centreOnScreen(QWidget& window);
 
