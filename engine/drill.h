@@ -5,22 +5,16 @@
 #include <vector>
 
 #include "engine/main_controls.h"
+#include "engine/question_kinds.h"
 #include "engine/text_list.h"
 #include "rules/random.h"
 
 namespace numbrio {
 
-// The kinds of question a drill draws from: a DrillSettings value.
-namespace QuestionKinds {
-inline constexpr std::int32_t AddSub = 1;
-inline constexpr std::int32_t MulDiv = 2;
-inline constexpr std::int32_t All = 3;
-}  // namespace QuestionKinds
-
 struct DrillSettings {
     std::int32_t minOperand = 0;
     std::int32_t maxOperand = 0;
-    std::int32_t questionKinds = 0;
+    std::int32_t questionKinds = 0;  // bits of kQuestionKinds' rows
     std::int32_t secondsPerQuestion = 0;
     std::int32_t questionCount = 0;
 };

@@ -8,13 +8,6 @@ namespace numbrio {
 // The largest drill the program builds; a larger count is refused.
 inline constexpr std::int32_t kMaxQuestionCount = 100000;
 
-namespace Operation {
-inline constexpr std::int32_t Add = 1;
-inline constexpr std::int32_t Subtract = 2;
-inline constexpr std::int32_t Multiply = 3;
-inline constexpr std::int32_t Divide = 4;
-}  // namespace Operation
-
 struct Question {
     Text question;
     Text answer;
@@ -23,7 +16,7 @@ struct Question {
 // The question and its correct answer for operands a and b: a subtraction puts
 // the larger operand first, a division is built from its quotient a and its
 // divisor b (2 when b is 0), results are computed as reals.
-Question makeQuestion(std::int32_t a, std::int32_t b, std::int32_t operation);
+Question makeQuestion(std::int32_t a, std::int32_t b, Operation operation);
 
 // The count box's text changed: questionCount follows it.
 void updateQuestionCount(Drill& drill);

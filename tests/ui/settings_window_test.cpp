@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <map>
+#include <vector>
 #include <string>
 #include <memory>
 
@@ -91,7 +92,10 @@ TEST_F(SettingsWindowTest, ControlsSitWhereTheDesignPutsThem) {
     // The boxes show the settings they were filled with.
     const std::map<std::string, QString> filled = {
         {"编辑框1", "0"}, {"编辑框2", "10"}, {"组合框1", "4"}, {"编辑框3", "10"}};
-    for (const ControlDesign& row : settings_design::kControls) {
+    std::vector<ControlDesign> rows(settings_design::kControls.begin(),
+                                    settings_design::kControls.end());
+    for (const QuestionKind& kind : kQuestionKinds) rows.push_back(kind.checkBox);
+    for (const ControlDesign& row : rows) {
         SCOPED_TRACE(row.name);
         QWidget* widget = control(window.get(), row.name);
         ASSERT_NE(widget, nullptr);
