@@ -230,7 +230,11 @@ class KeyboardComesBack : public RealWindow {
         RealWindow::SetUp();
         if (IsSkipped()) return;
         if (!onX()) GTEST_SKIP() << "where the keyboard goes is the X server's matter";
-        QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
+        // Moving the pointer ends Debian 12's XWayland (it exits at the
+        // warp); there the compositor, not the pointer, decides where keys go.
+        if (!qEnvironmentVariableIsSet("WAYLAND_DISPLAY")) {
+            QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
+        }
         d.settings = {0, 10, QuestionKinds::AddSub, 4, 0};
     }
 
