@@ -17,6 +17,8 @@ struct DrillSettings {
     std::int32_t questionKinds = 0;  // bits of kQuestionKinds' rows
     std::int32_t secondsPerQuestion = 0;
     std::int32_t questionCount = 0;
+
+    friend bool operator==(const DrillSettings&, const DrillSettings&) = default;
 };
 
 struct DrillSession {
@@ -37,6 +39,8 @@ struct DrillSession {
     // Whether each question has been answered at least once, so that
     // answering a question again after emptying it does not count it twice.
     std::vector<bool> answered;
+
+    friend bool operator==(const DrillSession&, const DrillSession&) = default;
 };
 
 // The number of questions of the drill on show, 0 before the first drill. The

@@ -8,6 +8,8 @@ namespace numbrio {
 struct RandomSource {
     std::uint32_t state = 1;
     std::uint32_t offset = 0;  // moves each clock seeding away from the last
+
+    friend bool operator==(const RandomSource&, const RandomSource&) = default;
 };
 
 void seedRandom(RandomSource& source, std::int32_t seed);
