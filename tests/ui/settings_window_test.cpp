@@ -23,12 +23,6 @@
 namespace numbrio {
 
 // Found by argument lookup, so outside the file's anonymous namespace.
-bool operator==(const DrillSettings& a, const DrillSettings& b) {
-    return a.minOperand == b.minOperand && a.maxOperand == b.maxOperand &&
-           a.questionKinds == b.questionKinds && a.secondsPerQuestion == b.secondsPerQuestion &&
-           a.questionCount == b.questionCount;
-}
-
 void PrintTo(const DrillSettings& s, std::ostream* out) {
     *out << "{min " << s.minOperand << ", max " << s.maxOperand << ", kinds " << s.questionKinds
          << ", seconds " << s.secondsPerQuestion << ", count " << s.questionCount << "}";
