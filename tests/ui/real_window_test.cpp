@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QComboBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QCursor>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -20,6 +20,7 @@
 
 #include "engine/captions.h"
 #include "engine/generation.h"
+#include "engine/main_window_design.h"
 #include "engine/report.h"
 #include "engine/startup.h"
 #include "rules/numbers.h"
@@ -27,6 +28,7 @@
 #include "ui/number_edit.h"
 #include "ui/report_window.h"
 #include "ui/settings_window.h"
+#include "ui/settings_window_design.h"
 #include "ui/text_bridge.h"
 #include "ui/window_frame.h"
 #include "ui_test_support.h"
@@ -88,7 +90,7 @@ TEST_F(RealWindow, MainWindowKeepsTheWrongListOutOfSightUntilStretched) {
     centreOnScreen(window);
     showOnScreen(window);
     expectFixedCentredWindow(window, {448, 240});
-    auto* group = control<QGroupBox>(&window, "分组框1");
+    auto* group = control<QGroupBox>(&window, kWrongListGroup.name);
     EXPECT_TRUE(group->visibleRegion().isEmpty()) << "the wrong-answer list shows at 240";
 
     window.setWindowHeight(kStretchedHeight);
@@ -209,7 +211,7 @@ TEST_F(RealWindow, SettingsMenuOpensAtThePointer) {
     MainWindow window;
     centreOnScreen(window);
     showOnScreen(window);
-    QWidget* generate = control(&window, "按钮4");
+    QWidget* generate = control(&window, design(Ctl::Generate).name);
     const QPoint inButton(20, 10);
     QTest::mousePress(generate, Qt::RightButton, {}, inButton);
     QMenu& menu = window.settingsMenu();
@@ -229,12 +231,12 @@ class KeyboardComesBack : public RealWindow {
     void SetUp() override {
         RealWindow::SetUp();
         if (IsSkipped()) return;
-        if (!onX()) GTEST_SKIP() << "where the keyboard goes is the X server's matter";
-        // Moving the pointer ends Debian 12's XWayland (it exits at the
-        // warp); there the compositor, not the pointer, decides where keys go.
-        if (!qEnvironmentVariableIsSet("WAYLAND_DISPLAY")) {
-            QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
+        // Under a Wayland compositor, XWayland included, the compositor
+        // decides where the keyboard goes.
+        if (!onX() || qEnvironmentVariableIsSet("WAYLAND_DISPLAY")) {
+            GTEST_SKIP() << "where the keyboard goes is a bare X server's matter";
         }
+        QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
         d.settings = {0, 10, QuestionKinds::AddSub, 4, 0};
     }
 
@@ -258,8 +260,8 @@ class KeyboardComesBack : public RealWindow {
         EXPECT_EQ(QApplication::focusWidget(), focused);
     }
 
-    QWidget* answerBox() { return control(&w, "编辑框2"); }
-    QWidget* countBox() { return control(&w, "编辑框3"); }
+    QWidget* answerBox() { return control(&w, design(Ctl::AnswerBox).name); }
+    QWidget* countBox() { return control(&w, design(Ctl::CountBox).name); }
 
     MainWindow w;
     Drill& d = w.drill();
@@ -275,19 +277,19 @@ TEST_F(KeyboardComesBack, AfterTheSettingsFromTheMenu) {
 TEST_F(KeyboardComesBack, AfterARefusedHandIn) {
     startDrill(3);
     answerMessage(QStringLiteral("确定"));
-    control<QPushButton>(&w, "按钮3")->click();
+    control<QPushButton>(&w, design(Ctl::HandIn).name)->click();
     expectKeyboardBack(answerBox());
 }
 
 TEST_F(KeyboardComesBack, AfterTheReport) {
     startDrill(1);
     w.setText(Ctl::AnswerBox, Text(d.session.correctAnswers.at(1)));
-    control<QPushButton>(&w, "按钮6")->click();
+    control<QPushButton>(&w, design(Ctl::Answer).name)->click();
     whenModalOpens([](QWidget* question) {
         whenModalOpens([](QWidget* report) { clickButton(report, QStringLiteral("确定")); });
         clickButton(question, QStringLiteral("是"));
     });
-    control<QPushButton>(&w, "按钮3")->click();
+    control<QPushButton>(&w, design(Ctl::HandIn).name)->click();
     ASSERT_EQ(d.gradings, 1u);
     expectKeyboardBack(answerBox());
 }
@@ -308,7 +310,7 @@ TEST_F(KeyboardComesBack, ToTheCountBoxAfterACountRefusal) {
     startDrill(3);
     answerMessage(QStringLiteral("确定"));
     w.setText(Ctl::CountBox, "0");
-    control<QPushButton>(&w, "按钮4")->click();
+    control<QPushButton>(&w, design(Ctl::Generate).name)->click();
     expectKeyboardBack(countBox());
 }
 
@@ -318,9 +320,9 @@ TEST_F(KeyboardComesBack, ToTheCountBoxAfterACountRefusal) {
 TEST_F(KeyboardComesBack, ToTheSettingsWindowAfterItsRefusals) {
     auto refuseTwice = [](QWidget* settings) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(settings));
-        auto* minimum = control<QLineEdit>(settings, "编辑框1");
-        auto* maximum = control<QLineEdit>(settings, "编辑框2");
-        auto* secondsBox = control<QComboBox>(settings, "组合框1");
+        auto* minimum = control<QLineEdit>(settings, settings_design::kMinimum.name);
+        auto* maximum = control<QLineEdit>(settings, settings_design::kMaximum.name);
+        auto* secondsBox = control<QComboBox>(settings, settings_design::kSeconds.name);
         QLineEdit* seconds = secondsBox->lineEdit();
         auto expectKeyboardWith = [settings](QWidget* focused) {
             EXPECT_TRUE(QTest::qWaitFor(

@@ -14,12 +14,14 @@
 
 #include "engine/generation.h"
 #include "engine/grading.h"
+#include "engine/main_window_design.h"
 #include "engine/navigation.h"
 #include "engine/report.h"
 #include "rules/codepage.h"
 #include "ui/main_window.h"
 #include "ui/number_edit.h"
 #include "ui/report_window.h"
+#include "ui/report_window_design.h"
 #include "ui/text_bridge.h"
 #include "ui_test_support.h"
 
@@ -27,6 +29,7 @@ namespace numbrio {
 namespace {
 
 using testing::control;
+using testing::reportWith;
 using testing::NoModalWatchdog;
 using testing::typeText;
 
@@ -72,7 +75,7 @@ class SpokenDrillTest : public ::testing::Test {
     void SetUp() override {
         d.settings = {0, 10, QuestionKinds::AddSub, 4, 0};
         w.show();
-        answerBox = control<NumberEdit>(&w, "编辑框2");
+        answerBox = control<NumberEdit>(&w, design(Ctl::AnswerBox).name);
     }
     QString question(int i) const { return toQString(d.session.questions.at(i)); }
 
@@ -84,7 +87,7 @@ class SpokenDrillTest : public ::testing::Test {
 
 TEST_F(SpokenDrillTest, EachQuestionShownIsReadOnceWithItsNumber) {
     HeardNotifications heard(w);
-    control<NumberEdit>(&w, "编辑框3")->writeText("3");
+    control<NumberEdit>(&w, design(Ctl::CountBox).name)->writeText("3");
     generateDrill(d);
     EXPECT_EQ(heard.take(), QStringList{QStringLiteral("第1题，共3题：") + question(1)});
 
@@ -109,7 +112,7 @@ TEST_F(SpokenDrillTest, EachQuestionShownIsReadOnceWithItsNumber) {
 // answers with its sentence, out of sight.
 TEST_F(SpokenDrillTest, AReplacedSentenceCanStillBeRead) {
     HeardNotifications heard(w);
-    control<NumberEdit>(&w, "编辑框3")->writeText("3");
+    control<NumberEdit>(&w, design(Ctl::CountBox).name)->writeText("3");
     generateDrill(d);
     ASSERT_EQ(heard.take().size(), 1);
     typeText(answerBox, "5");
@@ -124,7 +127,7 @@ TEST_F(SpokenDrillTest, AReplacedSentenceCanStillBeRead) {
 }
 
 TEST_F(SpokenDrillTest, CountdownSpeaksOnlyAtTenSecondsLeft) {
-    control<NumberEdit>(&w, "编辑框3")->writeText("3");
+    control<NumberEdit>(&w, design(Ctl::CountBox).name)->writeText("3");
     generateDrill(d);
     w.setTimerPeriod(0);
     QApplication::processEvents();
@@ -143,21 +146,14 @@ TEST_F(SpokenDrillTest, CountdownSpeaksOnlyAtTenSecondsLeft) {
 }
 
 TEST(SpokenReport, DescriptionHoldsTheFiguresAndTheVerdict) {
-    ReportContent content;
-    content.questionCount = "10";
-    content.answeredCount = "9";
-    content.rightCount = "8";
-    content.wrongCount = "2";
-    content.secondsUsed = "31";
-    content.average = "3.4";
-    content.score = "80";
-    content.verdict = gbk("你很不错，继续加油争取满分！");
+    const ReportContent content =
+        reportWith({"10", "9", "8", "2", "31", "3.4", "80"}, "你很不错，继续加油争取满分！");
     ReportWindow window(content);
     describeReport(window, content);
     EXPECT_EQ(window.accessibleDescription(),
               QStringLiteral("一共10道题，做了9道。你做对8道，错了2道！用时31秒，平均每题3.4秒。"
                              "最后得分是80分。你很不错，继续加油争取满分！"));
-    EXPECT_EQ(control<QLabel>(&window, "标签1")->accessibleName(),
+    EXPECT_EQ(control<QLabel>(&window, report_design::kFrame.name)->accessibleName(),
               QStringLiteral("一共10道题，做了9道。你做对8道，错了2道！用时31秒，平均每题3.4秒。"
                              "最后得分是80分。"));
 
