@@ -308,6 +308,22 @@ const NumbrioPage = (() => {
     }
   }
 
+  // A control that loses the keyboard by being disabled hands it on to the
+  // next one in Tab order, as on the desktop.
+  function setEnabled(control, on) {
+    const c = controls[control];
+    c.disabled = !on;
+    if (on || mainFocus !== c) return;
+    const stops = [...mainWindow().querySelectorAll('input, button[data-ctl], textarea')]
+      .filter((x) => x === c || (!x.disabled && x.tabIndex >= 0));
+    const at = stops.indexOf(c);
+    const next = stops.slice(at + 1).concat(stops.slice(0, at))[0];
+    if (next) {
+      mainFocus = next;
+      if (!stack.length && !mainWindow().hidden) next.focus();
+    }
+  }
+
   function setClientHeight(height) {
     const win = mainWindow();
     const client = win.querySelector('.client');
@@ -500,7 +516,7 @@ const NumbrioPage = (() => {
 
   return {
     nextEvent, text, setText,
-    setEnabled: (c, on) => { controls[c].disabled = !on; },
+    setEnabled,
     setVisible: (c, on) => { controls[c].style.visibility = on ? '' : 'hidden'; },
     setTextColour: (c, r, g, b) => { controls[c].style.color = `rgb(${r},${g},${b})`; },
     setFocus: (c) => { mainFocus = controls[c]; if (!stack.length && !mainWindow().hidden) mainFocus.focus(); },

@@ -243,7 +243,7 @@ void WebMainWindow::settingsConfirmed(int window) {
         form.kinds[row] = page::settingsChecked(window, kQuestionKinds[row].checkBox.name);
     }
     form.questionCount = utf8ToGbk(page::settingsField(window, design::kCount.name));
-    switch (applySettings(form, drill_.settings, *this)) {
+    switch (applySettings(form, drill_.settings, settingsBoxes_)) {
         case SettingsOutcome::Stored:
             page::closeWindow(window);
             closed_[window] = MessageResult::Ok;
@@ -261,13 +261,30 @@ void WebMainWindow::openReport(const ReportContent& content) {
 }
 
 int WebMainWindow::messageBox(const Text& message, int buttons, const Text& title) {
+    return showBox(message, buttons, title, &drillBoxes_);
+}
+
+int WebMainWindow::showBox(const Text& message, int buttons, const Text& title,
+                           std::vector<int>* open) {
     const bool question = buttons == MessageButtons::YesNoQuestion;
     std::string utf8 = gbkToUtf8(message);
     std::erase(utf8, '\r');
-    const int result = waitForClose(page::openMessageBox(utf8, gbkToUtf8(title), question));
+    const int box = page::openMessageBox(utf8, gbkToUtf8(title), question);
+    if (open != nullptr) open->push_back(box);
+    const int result = waitForClose(box);
+    if (open != nullptr) std::erase(*open, box);
     if (!question) return MessageResult::Ok;
     // Closing the question any other way than by Yes is a refusal.
     return result == MessageResult::Yes ? MessageResult::Yes : MessageResult::No;
+}
+
+void WebMainWindow::closeMessages() {
+    // Each box's wait ends once the windows opened over it have closed; the
+    // box is out of sight at once, closed as its escape button would.
+    for (const int box : drillBoxes_) {
+        page::closeWindow(box);
+        closed_[box] = MessageResult::No;
+    }
 }
 
 }  // namespace numbrio

@@ -3,6 +3,7 @@
 // message boxes and modal windows are in-page windows. It owns the run's
 // drill and the loop that hands the page's events to the engine.
 #include <map>
+#include <vector>
 
 #include "engine/drill.h"
 #include "web/page.h"
@@ -29,6 +30,7 @@ class WebMainWindow : public MainControls {
     bool showSettingsWindow() override;
     void openReport(const ReportContent& content) override;
     int messageBox(const Text& message, int buttons, const Text& title) override;
+    void closeMessages() override;
 
   private:
     // Hands one event to the engine. While a modal window or box is open,
@@ -38,6 +40,22 @@ class WebMainWindow : public MainControls {
     int waitForClose(int window);
     void settingsConfirmed(int window);
     void speakPendingQuestion();
+    // Shows a box and waits for it; a drill's box is listed in `open` while
+    // it is open, so that grading can close it.
+    int showBox(const Text& message, int buttons, const Text& title, std::vector<int>* open);
+
+    // The settings window's refusals: boxes of their own, which grading
+    // leaves open.
+    class SettingsBoxes : public MessageBoxes {
+      public:
+        explicit SettingsBoxes(WebMainWindow& window) : window_(window) {}
+        int messageBox(const Text& message, int buttons, const Text& title) override {
+            return window_.showBox(message, buttons, title, nullptr);
+        }
+
+      private:
+        WebMainWindow& window_;
+    };
 
     Drill drill_{*this};
     int timerPeriod_ = 0;
@@ -47,6 +65,8 @@ class WebMainWindow : public MainControls {
     bool questionPending_ = false;
     bool ended_ = false;
     std::map<int, int> closed_;  // results of closed windows not yet collected
+    std::vector<int> drillBoxes_;  // the drill's operations' open boxes
+    SettingsBoxes settingsBoxes_{*this};
 };
 
 }  // namespace numbrio

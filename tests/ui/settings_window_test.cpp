@@ -151,7 +151,8 @@ struct FillCase {
 
 class SettingsWindowFill : public ::testing::TestWithParam<FillCase> {};
 
-// The count box always opens with "10", whatever the count is.
+// Each box shows its own setting; which boxes a kinds value checks, and the
+// count's "10", are the engine's table (FillSettings).
 TEST_P(SettingsWindowFill, ShowsTheCurrentSettings) {
     const FillCase& c = GetParam();
     DrillSettings settings = c.settings;
@@ -170,9 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
     Settings, SettingsWindowFill,
     ::testing::Values(
         FillCase{"StartUp", kStartUp, "0", "10", "4", true, false},
-        FillCase{"MulDiv", {-5, 30, QuestionKinds::MulDiv, 12, 20}, "-5", "30", "12", false, true},
-        FillCase{"All", {7, 2, QuestionKinds::All, 25, 3}, "7", "2", "25", true, true},
-        FillCase{"NoKinds", {0, 0, 0, 0, -1}, "0", "0", "0", false, false}),
+        FillCase{"MulDiv", {-5, 30, QuestionKinds::MulDiv, 12, 20}, "-5", "30", "12", false, true}),
     [](const ::testing::TestParamInfo<FillCase>& info) { return info.param.name; });
 
 TEST_F(SettingsWindowTest, OkStoresEachFieldIntoItsOwnSetting) {
@@ -194,6 +193,8 @@ struct KindsCase {
 class SettingsWindowKinds : public SettingsWindowTest,
                             public ::testing::WithParamInterface<KindsCase> {};
 
+// Clicking the boxes stores their kinds, or is refused with the window left
+// open; which boxes give which kinds is the engine's table (ApplySettings).
 TEST_P(SettingsWindowKinds, CheckBoxesChooseTheKinds) {
     const KindsCase& c = GetParam();
     open();
@@ -221,14 +222,14 @@ TEST_P(SettingsWindowKinds, CheckBoxesChooseTheKinds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SettingsWindowKinds,
-                         ::testing::Values(KindsCase{"AddSub", false, false, QuestionKinds::AddSub},
-                                           KindsCase{"Both", false, true, QuestionKinds::All},
-                                           KindsCase{"MulDiv", true, true, QuestionKinds::MulDiv},
+                         ::testing::Values(KindsCase{"MulDiv", true, true, QuestionKinds::MulDiv},
                                            KindsCase{"Neither", true, false, 0}),
                          [](const ::testing::TestParamInfo<KindsCase>& info) {
                              return info.param.name;
                          });
 
+// Which empty bound is named is the engine's table (RefusedSettings); here,
+// that a refusal leaves the window open with its texts and its focus.
 TEST_F(SettingsWindowTest, AnEmptyBoundIsRefusedAndNothingIsStored) {
     struct Case {
         const char* name;
@@ -236,8 +237,6 @@ TEST_F(SettingsWindowTest, AnEmptyBoundIsRefusedAndNothingIsStored) {
         QString message;
     };
     const Case cases[] = {
-        {"both empty", "", "", QStringLiteral("请正确输入最小数！")},
-        {"smallest empty", "", "5", QStringLiteral("请正确输入最小数！")},
         {"largest empty", "3", "", QStringLiteral("请正确输入最大数！")},
     };
     open();
@@ -305,9 +304,10 @@ TEST_F(SettingsWindowTest, SecondsComeFromTheComboBoxEditField) {
 }
 
 // Less than a second per question is refused after the other checks; the
-// pupil is taken to the seconds field.
+// pupil is taken to the seconds field. Which texts are below a second is the
+// engine's table (TakesSecondsOfOneOrMore).
 TEST_F(SettingsWindowTest, SecondsBelowOneAreRefusedWithTheFocusOnTheirField) {
-    for (const QString& typed : {QString(), QStringLiteral("0"), QStringLiteral("-3")}) {
+    for (const QString& typed : {QStringLiteral("0")}) {
         SCOPED_TRACE(typed.toStdString());
         settings = kStartUp;
         open();

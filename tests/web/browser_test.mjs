@@ -117,13 +117,12 @@ tests.time_out_while_a_box_is_open = async (browser, base) => {
   const report = await p.report();
   equal([report.figures['标签2'], report.figures['标签9'], report.figures['标签3'], report.figures['标签5'], report.figures['标签6']],
     ['2', '1', '1', '12', '50'], 'the report of the timed-out drill');
+  // Grading closed the refusal: it was about a drill no longer running.
+  equal((await p.top()).count, 1, 'the report alone');
   await p.closeReport();
-  // The refusal is answered last; the drill stays graded, once.
-  const left = await p.top();
-  if (left) {
-    await p.answerBox('确定');
-    await p.until(() => !document.querySelector('section.window[data-window]'), 'every box to close');
-  }
+  equal(await p.top(), null, 'no box left');
+  // The hand-in button, disabled, handed the keyboard on to the next in Tab order.
+  equal(await p.focused(), 'WrongListToggle', 'the keyboard back in the main window');
   equal(await p.enabled('HandIn'), false, 'handed in');
   equal(await p.page.$eval('[data-role="Countdown"]', (c) => c.style.visibility), 'hidden', 'the countdown hidden');
   equal(await p.enabled('WrongListToggle'), true, 'the wrong list ready');
