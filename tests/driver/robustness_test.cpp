@@ -17,11 +17,14 @@
 #include <memory>
 
 #include "engine/generation.h"
+#include "engine/main_window_design.h"
 #include "engine/startup.h"
 #include "harness.h"
 #include "rules/codepage.h"
 #include "ui/main_window.h"
 #include "ui/number_edit.h"
+#include "ui/report_window_design.h"
+#include "ui/settings_window_design.h"
 #include "ui/text_bridge.h"
 
 namespace numbrio::driver {
@@ -61,8 +64,8 @@ class Robustness : public ::testing::Test {
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
-    QWidget* answerBox() { return get("编辑框2"); }
-    QWidget* countBox() { return get("编辑框3"); }
+    QWidget* answerBox() { return get(design(Ctl::AnswerBox).name); }
+    QWidget* countBox() { return get(design(Ctl::CountBox).name); }
     void click(const char* name) { QTest::mouseClick(get(name), Qt::LeftButton); }
 
     // Everything in the box replaced by typing, as a pupil does it.
@@ -79,7 +82,7 @@ class Robustness : public ::testing::Test {
     }
     void generate(int count) {
         setCount(QString::number(count));
-        click("按钮4");
+        click(design(Ctl::Generate).name);
         ASSERT_EQ(d.session.questions.length(), count);
     }
     void answer(const QString& text) {
@@ -93,7 +96,7 @@ class Robustness : public ::testing::Test {
         }
     }
     void rightPressOnGenerate() {
-        QWidget* generate = get("按钮4");
+        QWidget* generate = get(design(Ctl::Generate).name);
         const QPoint middle = generate->rect().center();
         QMouseEvent press(QEvent::MouseButtonPress, middle, generate->mapToGlobal(middle),
                           Qt::RightButton, Qt::RightButton, Qt::NoModifier);
@@ -120,7 +123,9 @@ class Robustness : public ::testing::Test {
     void thenReport() {
         hook.then([this](QWidget* report) {
             opened << shown(report);
-            for (const char* name : {"标签2", "标签3", "标签4", "标签9", "标签7"}) {
+            for (const char* name : {report_design::kQuestions.name, report_design::kRight.name,
+                                     report_design::kWrong.name, report_design::kAnswered.name,
+                                     report_design::kVerdict.name}) {
                 figures << labelText(report, name);
             }
             QTest::mouseClick(buttonWithText(report, QStringLiteral("确定")), Qt::LeftButton);
@@ -133,9 +138,12 @@ class Robustness : public ::testing::Test {
 
     // The lines of the wrong-answer list, once it is opened.
     QStringList wrongListLines() {
-        click("按钮5");
-        EXPECT_EQ(get<QPushButton>("按钮5")->text(), QStringLiteral("关闭错题"));
-        QStringList lines = get<QPlainTextEdit>("编辑框1")->toPlainText().split(QLatin1Char('\n'));
+        click(design(Ctl::WrongListToggle).name);
+        EXPECT_EQ(get<QPushButton>(design(Ctl::WrongListToggle).name)->text(),
+                  QStringLiteral("关闭错题"));
+        QStringList lines = get<QPlainTextEdit>(design(Ctl::WrongList).name)
+                                ->toPlainText()
+                                .split(QLatin1Char('\n'));
         EXPECT_EQ(lines.takeLast(), QString()) << "the last line ends with a line break";
         return lines;
     }
@@ -143,8 +151,8 @@ class Robustness : public ::testing::Test {
     void expectGradedOnce() {
         EXPECT_EQ(d.gradings, 1u);
         EXPECT_FALSE(w.countdownTimer().isActive());
-        EXPECT_FALSE(get("按钮3")->isEnabled());
-        EXPECT_TRUE(get("按钮5")->isEnabled());
+        EXPECT_FALSE(get(design(Ctl::HandIn).name)->isEnabled());
+        EXPECT_TRUE(get(design(Ctl::WrongListToggle).name)->isEnabled());
     }
 
     MainWindow w;
@@ -209,14 +217,14 @@ TEST_P(TimeOutOnTop, GradesOnceAndTheResumedOperationChangesNothing) {
     });
     switch (c.opener) {
         case Opener::HandIn:
-            click("按钮3");
+            click(design(Ctl::HandIn).name);
             break;
         case Opener::EmptyAnswer:
             answer({});
             break;
         case Opener::ZeroCount:
             setCount(QStringLiteral("0"));
-            click("按钮4");
+            click(design(Ctl::Generate).name);
             break;
         case Opener::SettingsMenu:
             chooseSettingsFromTheMenu();
@@ -258,15 +266,16 @@ TEST_P(CountChanged, NavigationAnsweringAndGradingStayWithTheDrillOnShow) {
     generate(3);
     answer(correct(1));
     setCount(QString::fromUtf8(GetParam()));
-    for (int i = 0; i < 4; ++i) click("按钮2");
-    EXPECT_EQ(get<QLabel>("标签1")->text(), QStringLiteral("第3题，共3题"));
+    for (int i = 0; i < 4; ++i) click(design(Ctl::Next).name);
+    EXPECT_EQ(get<QLabel>(design(Ctl::QuestionNumber).name)->text(),
+              QStringLiteral("第3题，共3题"));
 
     answer(QStringLiteral("-1"));  // never right: no question has a negative answer
     EXPECT_EQ(d.session.answeredCount, 2);
     EXPECT_EQ(d.session.userAnswers.length(), 3);
 
     thenPress("确定");
-    click("按钮3");
+    click(design(Ctl::HandIn).name);
     EXPECT_EQ(d.gradings, 0u);
     thenTimeOut();
     runOutOfTime();
@@ -278,8 +287,9 @@ TEST_P(CountChanged, NavigationAnsweringAndGradingStayWithTheDrillOnShow) {
     EXPECT_EQ(wrongListLines().size(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, CountChanged,
-                         ::testing::Values("5", "2", "0", "-3", "100001", "2147483647"),
+// One count through the real count box; which counts the drill on show
+// ignores is the engine's table (CountChangedDuringADrill).
+INSTANTIATE_TEST_SUITE_P(Counts, CountChanged, ::testing::Values("2"),
                          [](const auto& info) {
                              const std::string box = info.param;
                              return box[0] == '-' ? "Minus" + box.substr(1) : "Box" + box;
@@ -295,12 +305,13 @@ TEST_F(Robustness, HandInBeforeAnyDrillWithTheLargestCount) {
     startUp(drill);
     fresh.show();
     activate(&fresh);
-    auto* box = fresh.findChild<QWidget*>(QStringLiteral("编辑框3"));
+    auto* box = fresh.findChild<QWidget*>(QString::fromUtf8(design(Ctl::CountBox).name));
     retype(box, QStringLiteral("2147483647"));
     QTest::keyClick(box, Qt::Key_Tab);
 
     thenReport();
-    QTest::mouseClick(fresh.findChild<QWidget*>(QStringLiteral("按钮3")), Qt::LeftButton);
+    QTest::mouseClick(fresh.findChild<QWidget*>(QString::fromUtf8(design(Ctl::HandIn).name)),
+                      Qt::LeftButton);
 
     EXPECT_EQ(opened, QStringList({QStringLiteral("题目数不可为0"), "ReportWindow"}));
     EXPECT_EQ(figures.value(4), QStringLiteral("本次练习没有做！！！"));
@@ -320,7 +331,7 @@ TEST_F(Robustness, DestroyingAShownWindowWithTheCountBoxFocused) {
     auto fresh = std::make_unique<MainWindow>();
     fresh->show();
     activate(fresh.get());
-    auto* box = fresh->findChild<NumberEdit*>(QStringLiteral("编辑框3"));
+    auto* box = fresh->findChild<NumberEdit*>(QString::fromUtf8(design(Ctl::CountBox).name));
     retype(box, QStringLiteral("007"));
     ASSERT_TRUE(box->hasFocus());
     int changesOnTheWayOut = 0;
@@ -349,7 +360,8 @@ TEST_P(WrappedAllowance, FirstTickTimesOut) {
     const AllowanceCase& c = GetParam();
     hook.then([this, &c](QWidget* settings) {
         opened << shown(settings);
-        retype(settings->findChild<QComboBox*>(QStringLiteral("组合框1"))->lineEdit(),
+        retype(settings->findChild<QComboBox*>(QString::fromUtf8(settings_design::kSeconds.name))
+                   ->lineEdit(),
                QString::fromUtf8(c.seconds));
         QTest::mouseClick(buttonWithText(settings, QStringLiteral("确定")), Qt::LeftButton);
     });
@@ -399,12 +411,12 @@ TEST_P(PastedAnswer, KeepsWhatGbkCannotHoldAsAQuestionMark) {
 
     EXPECT_EQ(gbkToUtf8(d.session.userAnswers.at(1)), c.stored);
     EXPECT_EQ(d.session.answeredCount, 1);
-    EXPECT_EQ(get<QLineEdit>("编辑框2")->text(), QString::fromUtf8(c.stored));
-    EXPECT_EQ(get<QPushButton>("按钮6")->text(), QStringLiteral("修改"));
+    EXPECT_EQ(get<QLineEdit>(design(Ctl::AnswerBox).name)->text(), QString::fromUtf8(c.stored));
+    EXPECT_EQ(get<QPushButton>(design(Ctl::Answer).name)->text(), QStringLiteral("修改"));
 
     thenPress("是");
     thenReport();
-    click("按钮3");
+    click(design(Ctl::HandIn).name);
     EXPECT_EQ(figures.mid(0, 4), QStringList({"1", "0", "1", "1"}));
     EXPECT_EQ(wrongListLines(),
               QStringList({question + "=" + correct(1) + QStringLiteral("    你的答案") +
