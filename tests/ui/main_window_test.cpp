@@ -6,10 +6,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -466,6 +468,32 @@ TEST_F(MainWindowTest, StartUpWithTheSettingsConfirmedRunsADrillOfTen) {
     EXPECT_EQ(caption("标签1"), QStringLiteral("第1题，共10题"));
     EXPECT_EQ(caption("标签4"), at(d.session.questions, 1));
     EXPECT_EQ(w.focusWidget(), answerBox());
+}
+
+// What the settings window stores is read clamped, and a drill too large for
+// the count or the countdown is refused at start-up as in the count box.
+TEST_F(MainWindowTest, StartUpRefusesADrillBeyondTheLimitsWithoutWrapping) {
+    const struct {
+        const char *count, *seconds, *message;
+    } cases[] = {{"4294967297", "4", "题目数不可超过100000"},
+                 {"100000", "25000", "总时间不可超过2147483647秒"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        MainWindow fresh;
+        SeenMessage seen;
+        whenModalOpens([&](QWidget* settings) {
+            retype(control(settings, "编辑框3"), QString::fromUtf8(c.count));
+            retype(control<QComboBox>(settings, "组合框1")->lineEdit(),
+                   QString::fromUtf8(c.seconds));
+            answerMessage(QStringLiteral("确定"), &seen);
+            clickButton(settings, QStringLiteral("确定"));
+        });
+        startUp(fresh.drill());
+        EXPECT_EQ(seen.text, QString::fromUtf8(c.message));
+        EXPECT_EQ(fresh.drill().session.questions.length(), 0);
+        EXPECT_FALSE(fresh.countdownTimer().isActive());
+        EXPECT_EQ(fresh.focusWidget(), control(&fresh, "编辑框3"));
+    }
 }
 
 TEST_F(MainWindowTest, StartUpWithTheSettingsClosedShowsTheZeroCountMessage) {
