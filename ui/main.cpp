@@ -46,7 +46,9 @@ int refuseWithoutCodepage(int& argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (const auto status = numbrio::handleCommandLine(argc, argv, std::cout, std::cerr)) {
+    numbrio::Presets presets;
+    if (const auto status =
+            numbrio::handleCommandLine(argc, argv, std::cout, std::cerr, presets)) {
         return *status;
     }
     if (!numbrio::codepageAvailable()) return refuseWithoutCodepage(argc, argv);
@@ -58,7 +60,7 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     numbrio::installFonts();
     numbrio::MainWindow window;  // creates the drill's lists, released with it
-    numbrio::startUp(window.drill());
+    numbrio::startUp(window.drill(), presets);
     numbrio::centreOnScreen(window);
     window.show();
     return QApplication::exec();

@@ -244,7 +244,7 @@ void MainWindow::setTimerPeriod(int milliseconds) {
 }
 
 bool MainWindow::showSettingsWindow() {
-    SettingsWindow window(drill_.settings, boxes_);
+    SettingsWindow window(drill_.settings, boxes_, nullptr, drill_.openingCount);
     stayAbove(window, this);
     const bool stored = window.exec() == QDialog::Accepted;
     returnKeyboard(this);
