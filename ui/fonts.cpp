@@ -22,15 +22,15 @@ void installFonts() {
          QStringLiteral("DejaVu Sans Condensed")});
     QFont::insertSubstitutions(QStringLiteral("Arial Black"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont interfaceFont(QStringLiteral("Noto Sans CJK SC"));
-    interfaceFont.setPixelSize(12);
-    QApplication::setFont(interfaceFont);
+    // Each window and message box sets its fonts itself; this covers what
+    // else the toolkit draws, unless a desktop theme replaces it.
+    QApplication::setFont(designFont(kInterfaceFont));
 }
 
-QFont designFont(const char* family, int points, bool bold) {
-    QFont font(QString::fromUtf8(family));
-    font.setPixelSize((points * 96 + 36) / 72);
-    font.setBold(bold);
+QFont designFont(const DesignFont& design) {
+    QFont font(QString::fromUtf8(design.family));
+    font.setPixelSize((design.points * 96 + 36) / 72);
+    font.setBold(design.bold);
     return font;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <QFont>
 
+#include "engine/design.h"
+
 namespace numbrio {
 
 // Maps the design's font names ("宋体", "黑体", "Arial", "Arial Black", and
@@ -10,6 +12,6 @@ void installFonts();
 
 // A design font at its point size at 96 dots per inch, as a pixel size so that
 // the screen's own resolution does not change the layout.
-QFont designFont(const char* family, int points, bool bold = false);
+QFont designFont(const DesignFont& font);
 
 }  // namespace numbrio

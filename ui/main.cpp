@@ -38,6 +38,7 @@ int refuseWithoutCodepage(int& argc, char** argv) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Numbrio"),
                     QStringLiteral("Numbrio 无法启动：系统缺少 GBK 编码转换器"
                                    "（C 库 iconv 的 GBK 模块），中文无法正确显示。"));
+    numbrio::useDesignLook(box);
     box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
     box.exec();
     return kNoCodepageStatus;

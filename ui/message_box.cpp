@@ -33,6 +33,7 @@ int QtMessageBoxes::messageBox(const Text& message, int buttons, const Text& tit
     const QWidget* blocked = QApplication::activeModalWidget();
     stayAbove(box, blocked != nullptr ? blocked : owner_);
     box.setObjectName(QStringLiteral("信息框"));
+    useDesignLook(box);
     box.setTextFormat(Qt::PlainText);
     box.setText(toDisplayLines(message));
     // An empty title would be filled with the program's name by the toolkit;

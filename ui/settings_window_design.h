@@ -23,8 +23,15 @@ inline constexpr ControlDesign kAddSub{"选择框1", ControlKind::CheckBox, {16,
 inline constexpr ControlDesign kMulDiv{"选择框2", ControlKind::CheckBox, {80, 101, 56, 24}, "乘除"};
 inline constexpr ControlDesign kCountCaption{
     "标签4", ControlKind::Label, {10, 133, 40, 24}, "题目数：", {}, kBlack};
-inline constexpr ControlDesign kCount{
-    "编辑框3", ControlKind::IntegerEdit, {72, 136, 40, 20}, "", {}, kBlack, kWhite, "题目数"};
+// The narrow face, so that the largest count, "100000", fits the box.
+inline constexpr ControlDesign kCount{"编辑框3",
+                                      ControlKind::IntegerEdit,
+                                      {72, 136, 40, 20},
+                                      "",
+                                      {"Arial Narrow", 9},
+                                      kBlack,
+                                      kWhite,
+                                      "题目数"};
 inline constexpr ControlDesign kOk{"按钮1", ControlKind::Button, {42, 168, 56, 32}, "确定"};
 
 inline constexpr std::array kControls{

@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "ui/fonts.h"
+
 namespace numbrio {
 
 namespace {
@@ -43,7 +45,12 @@ void makeFixedWindow(QWidget& window, int outerWidth, int outerHeight) {
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint);
     window.setFixedSize(outerWidth - kFrameWidth, outerHeight - kFrameHeight);
+    useDesignLook(window);
+}
+
+void useDesignLook(QWidget& window) {
     window.setPalette(designPalette());
+    window.setFont(designFont(kInterfaceFont));
 }
 
 void setOuterHeight(QWidget& window, int outerHeight) {

@@ -26,6 +26,10 @@ void stayAbove(QWidget& window, const QWidget* opener);
 // colour; a dark desktop theme would leave that black text on a dark ground.
 const QPalette& designPalette();
 
+// Gives a window, message box or menu the designed palette and the interface
+// font, whatever palette and font a desktop theme hands the program.
+void useDesignLook(QWidget& window);
+
 // Without a window manager nothing gives the main window the keyboard back
 // when a modal window or message box closes: X hands the keys to whatever
 // window lies under the pointer. Call after one closes: unless another modal
