@@ -14,7 +14,9 @@
 
 namespace {
 
-constexpr int kNoCodepageStatus = 1;
+// Exit status when the program cannot start on this system (2 is for a bad
+// command line).
+constexpr int kCannotStartStatus = 1;
 
 // Every text of the program is GBK, converted by the C library's iconv. Without
 // its GBK converter every Chinese text would become "?", captions that must
@@ -28,12 +30,12 @@ int refuseWithoutCodepage(int& argc, char** argv) {
     // Say it in a window too when there is a display. Without one Qt ends in a
     // fatal error while it starts; that adds nothing to the message above.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString&) {
-        if (type == QtFatalMsg) std::_Exit(kNoCodepageStatus);
+        if (type == QtFatalMsg) std::_Exit(kCannotStartStatus);
     });
     QApplication app(argc, argv);
     const QString platform = QGuiApplication::platformName();
     if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
-        return kNoCodepageStatus;  // nobody could close a box there
+        return kCannotStartStatus;  // nobody could close a box there
     }
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Numbrio"),
                     QStringLiteral("Numbrio 无法启动：系统缺少 GBK 编码转换器"
@@ -41,7 +43,20 @@ int refuseWithoutCodepage(int& argc, char** argv) {
     numbrio::useDesignLook(box);
     box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
     box.exec();
-    return kNoCodepageStatus;
+    return kCannotStartStatus;
+}
+
+// A source build on a bare system may have no font with the Chinese
+// characters: every caption would be empty boxes.
+bool refuseWithoutChineseFont() {
+    const QString missing = numbrio::undrawableCharacters();
+    if (missing.isEmpty()) return false;
+    std::fprintf(stderr,
+                 "numbrio: cannot start: no installed font has the Chinese characters of its\n"
+                 "windows (%s). On Debian, install one with:\n"
+                 "    sudo apt-get install fonts-noto-cjk\n",
+                 missing.left(12).toUtf8().constData());
+    return true;
 }
 
 }  // namespace
@@ -60,6 +75,7 @@ int main(int argc, char** argv) {
     // main window is shown; only closing the main window ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     numbrio::installFonts();
+    if (refuseWithoutChineseFont()) return kCannotStartStatus;
     numbrio::MainWindow window;  // creates the drill's lists, released with it
     numbrio::startUp(window.drill(), presets);
     numbrio::centreOnScreen(window);

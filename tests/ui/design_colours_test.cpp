@@ -12,6 +12,7 @@
 #include "engine/captions.h"
 #include "engine/report.h"
 #include "rules/codepage.h"
+#include "ui/fonts.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/report_window.h"
@@ -135,6 +136,12 @@ TEST_F(DesignColours, MessageBoxesKeepTheDesignedLook) {
     QApplication::setPalette(darkPalette());
     QApplication::setFont(largeDesktopFont());
     EXPECT_EQ(differingPixels(drawnBox(), usual), 0);
+}
+
+// With the fonts the set-up installs, every design text can be drawn, so the
+// program starts; the refusal without them is checked on the real program.
+TEST(DesignFonts, TheInstalledFontsDrawEveryDesignText) {
+    EXPECT_EQ(undrawableCharacters(), QString());
 }
 
 // Each colour the windows' designs name, looked up under a dark theme.
