@@ -5,24 +5,20 @@
 #include <vector>
 
 #include "engine/main_controls.h"
+#include "engine/question_kinds.h"
 #include "engine/text_list.h"
 #include "rules/random.h"
 
 namespace numbrio {
 
-// The kinds of question a drill draws from: a DrillSettings value.
-namespace QuestionKinds {
-inline constexpr std::int32_t AddSub = 1;
-inline constexpr std::int32_t MulDiv = 2;
-inline constexpr std::int32_t All = 3;
-}  // namespace QuestionKinds
-
 struct DrillSettings {
     std::int32_t minOperand = 0;
     std::int32_t maxOperand = 0;
-    std::int32_t questionKinds = 0;
+    std::int32_t questionKinds = 0;  // bits of kQuestionKinds' rows
     std::int32_t secondsPerQuestion = 0;
     std::int32_t questionCount = 0;
+
+    friend bool operator==(const DrillSettings&, const DrillSettings&) = default;
 };
 
 struct DrillSession {
@@ -43,6 +39,8 @@ struct DrillSession {
     // Whether each question has been answered at least once, so that
     // answering a question again after emptying it does not count it twice.
     std::vector<bool> answered;
+
+    friend bool operator==(const DrillSession&, const DrillSession&) = default;
 };
 
 // The number of questions of the drill on show, 0 before the first drill. The

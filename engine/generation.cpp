@@ -10,15 +10,11 @@
 namespace numbrio {
 namespace {
 
-std::int32_t drawOperation(Drill& drill) {
-    switch (drill.settings.questionKinds) {
-        case QuestionKinds::AddSub:
-            return randomBetween(drill.random, Operation::Add, Operation::Subtract);
-        case QuestionKinds::MulDiv:
-            return randomBetween(drill.random, Operation::Multiply, Operation::Divide);
-        default:
-            return randomBetween(drill.random, Operation::Add, Operation::Divide);
-    }
+// One of the chosen kinds' operations, each as likely; a single one takes
+// no draw.
+Operation drawOperation(Drill& drill) {
+    const Operations chosen = chosenOperations(drill.settings.questionKinds);
+    return chosen.at(randomBetween(drill.random, 0, chosen.size() - 1));
 }
 
 // The seconds a drill of the stored count and seconds per question allows,
@@ -67,28 +63,37 @@ CountCheck checkCount(double boxValue, std::int32_t count) {
     return CountCheck::Accepted;
 }
 
-Question makeQuestion(std::int32_t a, std::int32_t b, std::int32_t operation) {
+Question makeQuestion(std::int32_t a, std::int32_t b, Operation operation) {
     static const Text plus = "+";
     static const Text minus = "-";
     static const Text times = gbk("×");
     static const Text dividedBy = gbk("÷");
     const double ra = a;
     const double rb = b;
+    Question q;
+    // No default: the compiler names an operation without its case.
     switch (operation) {
         case Operation::Add:
-            return {joinTexts({intToText(a), plus, intToText(b)}), realToText(ra + rb)};
+            q = {joinTexts({intToText(a), plus, intToText(b)}), realToText(ra + rb)};
+            break;
         case Operation::Subtract:
-            if (a >= b)
-                return {joinTexts({intToText(a), minus, intToText(b)}), realToText(ra - rb)};
-            return {joinTexts({intToText(b), minus, intToText(a)}), realToText(rb - ra)};
+            if (a >= b) {
+                q = {joinTexts({intToText(a), minus, intToText(b)}), realToText(ra - rb)};
+            } else {
+                q = {joinTexts({intToText(b), minus, intToText(a)}), realToText(rb - ra)};
+            }
+            break;
         case Operation::Multiply:
-            return {joinTexts({intToText(a), times, intToText(b)}), realToText(ra * rb)};
-        default: {
+            q = {joinTexts({intToText(a), times, intToText(b)}), realToText(ra * rb)};
+            break;
+        case Operation::Divide: {
             const std::int32_t divisor = b == 0 ? 2 : b;
-            return {joinTexts({realToText(ra * divisor), dividedBy, intToText(divisor)}),
-                    intToText(a)};
+            q = {joinTexts({realToText(ra * divisor), dividedBy, intToText(divisor)}),
+                 intToText(a)};
+            break;
         }
     }
+    return q;
 }
 
 void updateQuestionCount(Drill& drill) {

@@ -17,13 +17,6 @@ enum class CountCheck { Accepted, Zero, TooMany };
 // zero, or a stored count below 1, is zero; above the largest drill, too many.
 CountCheck checkCount(double boxValue, std::int32_t count);
 
-namespace Operation {
-inline constexpr std::int32_t Add = 1;
-inline constexpr std::int32_t Subtract = 2;
-inline constexpr std::int32_t Multiply = 3;
-inline constexpr std::int32_t Divide = 4;
-}  // namespace Operation
-
 struct Question {
     Text question;
     Text answer;
@@ -32,7 +25,7 @@ struct Question {
 // The question and its correct answer for operands a and b: a subtraction puts
 // the larger operand first, a division is built from its quotient a and its
 // divisor b (2 when b is 0), results are computed as reals.
-Question makeQuestion(std::int32_t a, std::int32_t b, std::int32_t operation);
+Question makeQuestion(std::int32_t a, std::int32_t b, Operation operation);
 
 // The count box's text changed: questionCount follows it.
 void updateQuestionCount(Drill& drill);

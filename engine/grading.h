@@ -5,6 +5,9 @@
 
 namespace numbrio {
 
+// The countdown ticks once a second.
+inline constexpr int kTickMilliseconds = 1000;
+
 // "剩余时间：39秒"
 Text remainingTimeCaption(std::int32_t seconds);
 

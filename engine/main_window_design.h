@@ -57,6 +57,11 @@ inline constexpr std::size_t kMainControlCount = kMainWindowControls.size();
 static_assert(static_cast<std::size_t>(Ctl::Answer) + 1 == kMainControlCount,
               "one design row for every control, in the order of Ctl");
 
+// The window's outer heights: the wrong-answer list out of sight below the
+// normal bottom edge, and in sight.
+inline constexpr int kNormalHeight = 240;
+inline constexpr int kStretchedHeight = 440;
+
 // The frame of the wrong-answer list.
 inline constexpr ControlDesign kWrongListGroup{
     "分组框1", ControlKind::GroupBox, {16, 216, 408, 184}, "错误题目", {}, kBlack};

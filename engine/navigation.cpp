@@ -89,7 +89,7 @@ void submitAnswer(Drill& drill) {
     }
 }
 
-void answerBoxKeyDown(Drill& drill, std::int32_t keyCode, std::int32_t /*shiftState*/) {
+void answerBoxKeyDown(Drill& drill, std::int32_t keyCode) {
     if (keyCode == kEnterKey) submitAnswer(drill);
 }
 

@@ -5,12 +5,8 @@
 
 namespace numbrio {
 
-// The engine's own key code for Enter and its shift-state bits, whatever the
-// toolkit's codes are.
+// The key code of Enter, whatever the toolkit's own code is.
 inline constexpr std::int32_t kEnterKey = 13;
-inline constexpr std::int32_t kShiftBit = 1;
-inline constexpr std::int32_t kCtrlBit = 2;
-inline constexpr std::int32_t kAltBit = 4;
 
 // "第3题，共10题"
 Text questionNumberCaption(std::int32_t current, std::int32_t count);
@@ -25,7 +21,7 @@ void refreshAnswerButton(Drill& drill);
 // Stores the answer box in answer mode (counted, then on to the next
 // question) or in revise mode (stored only).
 void submitAnswer(Drill& drill);
-// Enter, with any shift state, submits.
-void answerBoxKeyDown(Drill& drill, std::int32_t keyCode, std::int32_t shiftState);
+// A key pressed in the answer box: Enter submits, whatever shift keys are held.
+void answerBoxKeyDown(Drill& drill, std::int32_t keyCode);
 
 }  // namespace numbrio

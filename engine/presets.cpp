@@ -8,18 +8,24 @@
 namespace numbrio {
 namespace {
 
-// The kinds of question by the names a launcher gives them.
-struct KindsName {
-    std::string_view name;
-    std::int32_t kinds;
-};
-constexpr KindsName kKindsNames[] = {
-    {"addsub", QuestionKinds::AddSub},
-    {"muldiv", QuestionKinds::MulDiv},
-    {"all", QuestionKinds::All},
-};
-
 constexpr std::string_view kNumberNames[] = {"min", "max", "seconds", "count"};
+
+// The kinds of question by a launcher's name for one of them, or for all.
+std::optional<std::int32_t> kindsNamed(std::string_view name) {
+    if (name == kAllKindsPresetName) return QuestionKinds::All;
+    for (std::size_t row = 0; row < kQuestionKinds.size(); ++row) {
+        if (name == kQuestionKinds[row].presetName) return kindBit(row);
+    }
+    return std::nullopt;
+}
+
+// The names of the kinds, as a list: "addsub, muldiv or all".
+std::string kindsNames() {
+    std::string names;
+    for (const QuestionKind& kind : kQuestionKinds) names += std::string(kind.presetName) + ", ";
+    names.replace(names.size() - 2, 2, " or ");
+    return names + kAllKindsPresetName;
+}
 
 // An optional "-" and decimal digits, nothing else, within the 32-bit range.
 std::optional<std::int32_t> wholeNumber(std::string_view text) {
@@ -45,13 +51,10 @@ std::optional<std::string> readPreset(Presets& presets, std::string_view name,
     if (!isPresetName(name)) return "not a setting";
     DrillSettings& settings = presets.settings;
     if (name == "kinds") {
-        for (const KindsName& kinds : kKindsNames) {
-            if (value == kinds.name) {
-                settings.questionKinds = kinds.kinds;
-                return std::nullopt;
-            }
-        }
-        return "not addsub, muldiv or all";
+        const std::optional<std::int32_t> kinds = kindsNamed(value);
+        if (!kinds) return "not " + kindsNames();
+        settings.questionKinds = *kinds;
+        return std::nullopt;
     }
     const std::optional<std::int32_t> number = wholeNumber(value);
     if (!number) return "not a whole number from -2147483648 to 2147483647";

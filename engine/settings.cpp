@@ -27,16 +27,16 @@ bool storeOperandRange(const SettingsForm& form, DrillSettings& settings, Messag
 
 bool storeQuestionKinds(const SettingsForm& form, DrillSettings& settings, MessageBoxes& boxes) {
     static const Text noKinds = gbk("请选择题目类型");
-    if (form.addSub) {
-        settings.questionKinds = form.mulDiv ? QuestionKinds::All : QuestionKinds::AddSub;
-        return true;
+    std::int32_t kinds = 0;
+    for (std::size_t row = 0; row < form.kinds.size(); ++row) {
+        if (form.kinds[row]) kinds |= kindBit(row);
     }
-    if (form.mulDiv) {
-        settings.questionKinds = QuestionKinds::MulDiv;
-        return true;
+    if (kinds == 0) {
+        showMessage(boxes, noKinds, MessageButtons::OkOnly, Text{});
+        return false;
     }
-    showMessage(boxes, noKinds, MessageButtons::OkOnly, Text{});
-    return false;
+    settings.questionKinds = kinds;
+    return true;
 }
 
 }  // namespace
@@ -61,10 +61,9 @@ SettingsForm fillSettings(const DrillSettings& settings, std::int32_t count) {
     form.minOperand = intToText(settings.minOperand);
     form.maxOperand = intToText(settings.maxOperand);
     form.secondsPerQuestion = intToText(settings.secondsPerQuestion);
-    form.addSub = settings.questionKinds == QuestionKinds::AddSub ||
-                  settings.questionKinds == QuestionKinds::All;
-    form.mulDiv = settings.questionKinds == QuestionKinds::MulDiv ||
-                  settings.questionKinds == QuestionKinds::All;
+    for (std::size_t row = 0; row < form.kinds.size(); ++row) {
+        form.kinds[row] = kindChosen(settings.questionKinds, row);
+    }
     form.questionCount = intToText(count);
     return form;
 }

@@ -1,17 +1,19 @@
 #pragma once
 // The settings window's logic: what it shows when it opens and what its OK
 // button stores.
+#include <array>
+
 #include "engine/drill.h"
 
 namespace numbrio {
 
 struct SettingsForm {
-    Text minOperand;          // 编辑框1
-    Text maxOperand;          // 编辑框2
-    Text secondsPerQuestion;  // the edit field of 组合框1
-    bool addSub = false;      // 选择框1
-    bool mulDiv = false;      // 选择框2
-    Text questionCount;       // 编辑框3
+    Text minOperand;
+    Text maxOperand;
+    Text secondsPerQuestion;  // the seconds box's edit field
+    // Each kind's check box, in the order of kQuestionKinds.
+    std::array<bool, kQuestionKinds.size()> kinds{};
+    Text questionCount;
 };
 
 // The combo box's list of seconds per question.

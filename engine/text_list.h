@@ -21,6 +21,8 @@ class TextList {
     std::string_view at(int position) const;
     void replace(int position, std::string_view text);
 
+    friend bool operator==(const TextList&, const TextList&) = default;
+
   private:
     std::vector<Text> texts_;
 };

@@ -30,6 +30,21 @@ if ! can_build_root >/dev/null 2>&1; then
   exit 77
 fi
 
+# The root comes from Debian's mirror. Where it cannot be reached (no network,
+# a proxy missing), there is nothing to check against: skip rather than fail.
+# apt's own download helper goes through apt's proxy settings, as mmdebstrap
+# does.
+probe=$(mktemp -d)
+trap 'rm -rf "$probe"' EXIT
+if ! timeout 120 /usr/lib/apt/apt-helper -o APT::Sandbox::User="$(id -un)" \
+  -o Acquire::http::Timeout=30 download-file \
+  http://deb.debian.org/debian/dists/bookworm/Release "$probe/Release" >/dev/null 2>&1; then
+  echo "Debian's mirror http://deb.debian.org/debian cannot be reached: skipped"
+  exit 77
+fi
+rm -rf "$probe"
+trap - EXIT
+
 # The root is built in a temporary folder and checked from mmdebstrap's
 # customize hook, which runs on the finished root; mmdebstrap then removes it.
 export NUMBRIO_DEB=$deb SCREENSHOT=${SCREENSHOT:-}

@@ -11,10 +11,6 @@ inline constexpr int YesNoQuestion = 36;  // Yes and No buttons (4) with the que
 
 namespace MessageResult {
 inline constexpr int Ok = 0;
-inline constexpr int Cancel = 1;
-inline constexpr int Abort = 2;
-inline constexpr int Retry = 3;
-inline constexpr int Ignore = 4;
 inline constexpr int Yes = 5;
 inline constexpr int No = 6;
 }  // namespace MessageResult

@@ -252,22 +252,11 @@ double roundNudged(double y) {
 double roundReal(double x, std::int32_t decimals) {
     if (x == 0) return x;
     const double m = std::fabs(x);
-    double magnitude;
-    if (decimals > 0) {
-        const double p = powerOfTen(decimals);
-        const double y = m * p;
-        // Past the double's range the value has no digits to round away.
-        if (std::isinf(y) && !std::isinf(m)) return x;
-        magnitude = roundNudged(y) / p;
-    } else if (decimals == 0) {
-        magnitude = roundNudged(m);
-    } else {
-        const double p = powerOfTen(-static_cast<std::int64_t>(decimals));
-        // A step wider than any finite double rounds every finite value to 0.
-        if (std::isinf(p)) return std::isinf(m) ? x : std::copysign(0.0, x);
-        magnitude = roundNudged(m / p) * p;
-    }
-    return std::copysign(magnitude, x);
+    const double p = powerOfTen(std::max(decimals, 0));
+    const double y = m * p;
+    // Past the double's range the value has no digits to round away.
+    if (std::isinf(y) && !std::isinf(m)) return x;
+    return std::copysign(roundNudged(y) / p, x);
 }
 
 std::int32_t truncToInt(double x) {

@@ -22,8 +22,9 @@ Text realToText(double x);
 // No digits give 0; overflow gives an infinity of the prefix's sign.
 double textToReal(std::string_view t);
 
-// Halves away from zero, after a 1e-12 nudge on the scaled magnitude.
-double roundReal(double x, std::int32_t decimals = 0);
+// To `decimals` places after the point (none when it is negative), halves away
+// from zero, after a 1e-12 nudge on the scaled magnitude.
+double roundReal(double x, std::int32_t decimals);
 
 // Toward zero through a 64-bit integer whose low 32 bits are kept; a NaN, an
 // infinity or a magnitude of 2^63 or more gives 0.

@@ -23,7 +23,6 @@
 #include "ui/colours.h"
 #include "ui/design_builder.h"
 #include "ui/fonts.h"
-#include "ui/key_codes.h"
 #include "ui/number_edit.h"
 #include "ui/report_window.h"
 #include "ui/settings_window.h"
@@ -165,12 +164,17 @@ void MainWindow::wireEvents() {
 }
 
 bool MainWindow::Wiring::eventFilter(QObject* watched, QEvent* event) {
-    // Keys that an input method's composition takes are not the pupil's.
-    if (event->type() == QEvent::KeyPress && !static_cast<NumberEdit*>(watched)->composing()) {
-        // The key goes on to the answer box afterwards, as usual.
-        const EngineKey key = engineKey(*static_cast<QKeyEvent*>(event));
-        window_.run([key](Drill& drill) { answerBoxKeyDown(drill, key.code, key.shift); });
+    // Enter is the one key the engine acts on; the main keyboard's and the
+    // keypad's both count. Keys that an input method's composition takes are
+    // not the pupil's.
+    if (event->type() != QEvent::KeyPress || static_cast<NumberEdit*>(watched)->composing()) {
+        return false;
     }
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        window_.run([](Drill& drill) { answerBoxKeyDown(drill, kEnterKey); });
+    }
+    // The key goes on to the answer box afterwards, as usual.
     return false;
 }
 

@@ -53,10 +53,6 @@ class MainWindow : public QWidget, public MainControls {
     // Outer width, frame included; only the height ever changes.
     static constexpr int kDesignWidth = 448;
 
-    // Engine operations started by the controls of every main window so far:
-    // none may start while a window is destroyed, its drill being gone.
-    static inline std::uint64_t operationsStarted = 0;
-
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -67,7 +63,6 @@ class MainWindow : public QWidget, public MainControls {
     // Every control event enters the engine here.
     template <class Operation>
     void run(Operation operation) {
-        ++operationsStarted;
         operation(drill_);
     }
 

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <algorithm>
+#include <array>
 
 #include "ui/colours.h"
 #include "ui/design_builder.h"
@@ -117,13 +118,10 @@ ReportWindow::ReportWindow(const ReportContent& content, QWidget* parent) : QDia
     namespace design = report_design;
     auto* frame = new SentenceFrame(this);
     applyDesign(*frame, design::kFrame);
-    QLabel* questions = makeFigure(this, design::kQuestions);
-    QLabel* answered = makeFigure(this, design::kAnswered);
-    QLabel* right = makeFigure(this, design::kRight);
-    QLabel* wrong = makeFigure(this, design::kWrong);
-    QLabel* seconds = makeFigure(this, design::kSeconds);
-    QLabel* average = makeFigure(this, design::kAverage);
-    QLabel* score = makeFigure(this, design::kScore);
+    std::array<QLabel*, design::kFigures.size()> figures{};
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        figures[i] = makeFigure(this, design::kFigures[i].label);
+    }
     QLabel* verdict = makeFigure(this, design::kVerdict);
 
     auto* ok = static_cast<QPushButton*>(buildControl(design::kOk, this));
@@ -138,20 +136,12 @@ ReportWindow::ReportWindow(const ReportContent& content, QWidget* parent) : QDia
         verdict->setPalette(palette);
     }
     if (content.nothingDone) {
-        for (QLabel* hidden : std::initializer_list<QLabel*>{frame, questions, right, wrong,
-                                                             seconds, score, average, answered}) {
-            hidden->hide();
-        }
+        frame->hide();
+        for (QLabel* figure : figures) figure->hide();
     } else {
-        questions->setText(toQString(content.questionCount));
-        right->setText(toQString(content.rightCount));
-        wrong->setText(toQString(content.wrongCount));
-        seconds->setText(toQString(content.secondsUsed));
-        score->setText(toQString(content.score));
-        average->setText(toQString(content.average));
-        answered->setText(toQString(content.answeredCount));
-        for (QLabel* figure : {questions, right, wrong, seconds, score, average, answered}) {
-            fitIntoBlank(figure, *frame);
+        for (std::size_t i = 0; i < figures.size(); ++i) {
+            figures[i]->setText(toQString(content.*design::kFigures[i].value));
+            fitIntoBlank(figures[i], *frame);
         }
     }
     centreOnScreen(*this);

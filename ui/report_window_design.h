@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/design.h"
+#include "engine/report.h"
 
 namespace numbrio::report_design {
 
@@ -49,5 +50,18 @@ inline constexpr ControlDesign kOk{"按钮1", ControlKind::Button, {144, 177, 80
 
 inline constexpr std::array kControls{kFrame,   kQuestions, kAnswered, kRight,   kWrong,
                                       kSeconds, kAverage,   kScore,    kVerdict, kOk};
+
+// Each figure with the part of the report it shows, in the order of the
+// frame's blanks: the frame read with its blanks filled in this order is the
+// report's sentence.
+struct Figure {
+    const ControlDesign& label;
+    Text ReportContent::*value;
+};
+inline const std::array kFigures{
+    Figure{kQuestions, &ReportContent::questionCount}, Figure{kAnswered, &ReportContent::answeredCount},
+    Figure{kRight, &ReportContent::rightCount},        Figure{kWrong, &ReportContent::wrongCount},
+    Figure{kSeconds, &ReportContent::secondsUsed},     Figure{kAverage, &ReportContent::average},
+    Figure{kScore, &ReportContent::score}};
 
 }  // namespace numbrio::report_design

@@ -80,8 +80,9 @@ SettingsWindow::SettingsWindow(DrillSettings& settings, MessageBoxes& boxes, QWi
     seconds_->lineEdit()->setAccessibleName(seconds_->accessibleName());
     build<QLabel>(design::kSecondsCaption, this)->setBuddy(seconds_);
 
-    addSub_ = build<QCheckBox>(design::kAddSub, this);
-    mulDiv_ = build<QCheckBox>(design::kMulDiv, this);
+    for (std::size_t row = 0; row < kinds_.size(); ++row) {
+        kinds_[row] = build<QCheckBox>(kQuestionKinds[row].checkBox, this);
+    }
     count_ = makeCaptionedEdit(design::kCount, build<QLabel>(design::kCountCaption, this), this);
 
     auto* ok = build<QPushButton>(design::kOk, this);
@@ -92,8 +93,7 @@ SettingsWindow::SettingsWindow(DrillSettings& settings, MessageBoxes& boxes, QWi
     minimum_->writeText(toQString(filled.minOperand));
     maximum_->writeText(toQString(filled.maxOperand));
     seconds_->setEditText(toQString(filled.secondsPerQuestion));
-    addSub_->setChecked(filled.addSub);
-    mulDiv_->setChecked(filled.mulDiv);
+    for (std::size_t row = 0; row < kinds_.size(); ++row) kinds_[row]->setChecked(filled.kinds[row]);
     count_->writeText(toQString(filled.questionCount));
     minimum_->setFocus();
     centreOnScreen(*this);
@@ -104,8 +104,7 @@ SettingsForm SettingsWindow::form() const {
     form.minOperand = toText(minimum_->text());
     form.maxOperand = toText(maximum_->text());
     form.secondsPerQuestion = toText(seconds_->currentText());
-    form.addSub = addSub_->isChecked();
-    form.mulDiv = mulDiv_->isChecked();
+    for (std::size_t row = 0; row < kinds_.size(); ++row) form.kinds[row] = kinds_[row]->isChecked();
     form.questionCount = toText(count_->text());
     return form;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <array>
 
 #include "engine/settings.h"
 
@@ -32,8 +33,7 @@ class SettingsWindow : public QDialog {
     NumberEdit* minimum_ = nullptr;
     NumberEdit* maximum_ = nullptr;
     QComboBox* seconds_ = nullptr;
-    QCheckBox* addSub_ = nullptr;
-    QCheckBox* mulDiv_ = nullptr;
+    std::array<QCheckBox*, kQuestionKinds.size()> kinds_{};
     NumberEdit* count_ = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // The settings window's design. A box is never lower than its font needs:
-// its height here is the least it gets (0: as high as its font needs).
+// its height here is the least it gets (0: as high as its font needs). The
+// question kinds' check boxes are in their own table, kQuestionKinds.
 #include <array>
 
 #include "engine/design.h"
@@ -19,8 +20,6 @@ inline constexpr ControlDesign kSeconds{
     "组合框1", ControlKind::ComboBox, {8, 72, 48, 0}, "", {}, kBlack, kWhite, "秒做1道题"};
 inline constexpr ControlDesign kSecondsCaption{
     "标签3", ControlKind::Label, {64, 72, 64, 24}, "秒做1道题", {}, kBlack};
-inline constexpr ControlDesign kAddSub{"选择框1", ControlKind::CheckBox, {16, 101, 56, 24}, "加减"};
-inline constexpr ControlDesign kMulDiv{"选择框2", ControlKind::CheckBox, {80, 101, 56, 24}, "乘除"};
 inline constexpr ControlDesign kCountCaption{
     "标签4", ControlKind::Label, {10, 133, 40, 24}, "题目数：", {}, kBlack};
 // The narrow face, so that the largest count, "100000", fits the box.
@@ -34,8 +33,8 @@ inline constexpr ControlDesign kCount{"编辑框3",
                                       "题目数"};
 inline constexpr ControlDesign kOk{"按钮1", ControlKind::Button, {42, 168, 56, 32}, "确定"};
 
-inline constexpr std::array kControls{
-    kMinimumCaption, kMinimum, kMaximumCaption, kMaximum, kSeconds, kSecondsCaption,
-    kAddSub,         kMulDiv,  kCountCaption,   kCount,   kOk};
+inline constexpr std::array kControls{kMinimumCaption, kMinimum,      kMaximumCaption,
+                                      kMaximum,        kSeconds,      kSecondsCaption,
+                                      kCountCaption,   kCount,        kOk};
 
 }  // namespace numbrio::settings_design

@@ -9,6 +9,7 @@
 
 #include "engine/grading.h"
 #include "engine/report.h"
+#include "ui/report_window_design.h"
 #include "ui/text_bridge.h"
 
 namespace numbrio {
@@ -108,17 +109,26 @@ void describeReport(QDialog& window, const ReportContent& content) {
         window.setAccessibleDescription(verdict);
         return;
     }
-    const QString figures =
-        QStringLiteral(
-            "一共%1道题，做了%2道。你做对%3道，错了%4道！用时%5秒，平均每题%6秒。"
-            "最后得分是%7分。")
-            .arg(toQString(content.questionCount), toQString(content.answeredCount),
-                 toQString(content.rightCount), toQString(content.wrongCount),
-                 toQString(content.secondsUsed), toQString(content.average),
-                 toQString(content.score));
+    // The frame's text with each blank (a run of spaces) filled by its
+    // figure and its lines run together, ended with a full stop.
+    QString figures;
+    std::size_t next = 0;
+    const QString frameText = QString::fromUtf8(report_design::kFrame.caption);
+    for (qsizetype i = 0; i < frameText.size(); ++i) {
+        const QChar c = frameText[i];
+        if (c == QLatin1Char('\n')) continue;
+        if (c != QLatin1Char(' ')) {
+            figures += c;
+        } else if (i == 0 || frameText[i - 1] != QLatin1Char(' ')) {
+            if (next < report_design::kFigures.size()) {
+                figures += toQString(content.*report_design::kFigures[next++].value);
+            }
+        }
+    }
+    figures += QStringLiteral("。");
     // The sentence frame reads as its filled-in sentence, not as the blanks
     // the figures cover.
-    if (auto* frame = window.findChild<QLabel*>(QStringLiteral("标签1"))) {
+    if (auto* frame = window.findChild<QLabel*>(QString::fromUtf8(report_design::kFrame.name))) {
         frame->setAccessibleName(figures);
     }
     window.setAccessibleDescription(figures + verdict);

@@ -3,6 +3,7 @@
 # on a private X server (under a window manager with --window-manager) or on
 # a private Wayland compositor (--wayland):
 #   run.sh [--window-manager | --wayland] SCRIPT PROGRAM [ARGS...]
+# The checks run on $PYTHON3, or else on the python3 on the path.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 display=("$here/../with_x_server.sh")
@@ -20,5 +21,5 @@ exec "${display[@]}" dbus-run-session -- bash -c '
   /usr/libexec/at-spi-bus-launcher --launch-immediately &
   launcher=$!
   trap "kill $launcher 2>/dev/null" EXIT
-  /usr/bin/python3 "$@"
+  "${PYTHON3:-python3}" "$@"
 ' _ "$script" "$@"

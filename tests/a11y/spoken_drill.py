@@ -89,10 +89,12 @@ def main():
     try:
         app = wait_for(application, "the program on the accessibility bus", pump=pump)
         settings = wait_for(lambda: window(app, "设置"), "the settings window", pump=pump)
-        # Three questions of eight seconds: time enough to hear the last ten.
+        # Three questions of twenty seconds: a minute, of which the steps
+        # below take a few seconds even on a busy machine, so the time-out
+        # cannot overtake them; the last ten seconds are then waited for.
         named(settings, "text", "题目数").queryEditableText().setTextContents("3")
         seconds = named(settings, "text", "秒做1道题")
-        seconds.queryEditableText().setTextContents("8")
+        seconds.queryEditableText().setTextContents("20")
         named(settings, "push button", "确定").queryAction().doAction(0)
 
         main_window = wait_for(lambda: window(app, "Numbrio"), "the main window", pump=pump)
@@ -146,15 +148,20 @@ def main():
             key("Return")
             expect_heard(mark, "notification", "第3题，共3题：", "question 3")
 
-        # The countdown keeps quiet but for its last ten seconds.
-        expect_heard(0, "notification", "还剩10秒", "the last ten seconds", seconds=30)
-
+        # Handing in asks first; Escape says no and the drill runs on.
         mark = len(heard)
         named(main_window, "push button", "交卷").queryComponent().grabFocus()
         pump(0.5)
         key("space")
         expect_heard(mark, "alert", "你确认交卷吗？", "the hand-in question")
-        key("Return")  # 是
+        key("Escape")  # 否
+
+        # The countdown keeps quiet but for its last ten seconds; then the
+        # time-out hands the drill in, so nothing here races the clock.
+        expect_heard(0, "notification", "还剩10秒", "the last ten seconds", seconds=65)
+        mark = len(heard)
+        expect_heard(mark, "alert", "时间到了", "the time-out", seconds=20)
+        key("Return")
         report = wait_for(lambda: window(app, "本次练习情况统计"), "the report window", pump=pump)
         read = expect_heard(mark, "dialog", "一共3道题，做了3道。", "the report read out")
         verdicts = [label for label in labels_under(report) if label.endswith("！")]

@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <cstdint>
-#include <limits>
 #include <memory>
 
 #include "engine/generation.h"
@@ -313,7 +312,9 @@ TEST_F(Robustness, HandInBeforeAnyDrillWithTheLargestCount) {
 
 // A window destroyed while shown hides as it goes, so the focused count box
 // loses the focus and tidies its text ("007" to "7"); the change it reports
-// must not reach the window's drill, which is gone by then.
+// // must not reach the window's drill, which is gone by then. Reaching it is a
+// member call on a window already destroyed down to its QWidget, which the
+// sanitizer build (NUMBRIO_SANITIZE, UBSan's vptr check) stops on.
 TEST_F(Robustness, DestroyingAShownWindowWithTheCountBoxFocused) {
     auto fresh = std::make_unique<MainWindow>();
     fresh->show();
@@ -323,14 +324,11 @@ TEST_F(Robustness, DestroyingAShownWindowWithTheCountBoxFocused) {
     ASSERT_TRUE(box->hasFocus());
     int changesOnTheWayOut = 0;
     QObject::connect(box, &NumberEdit::changed, [&] { ++changesOnTheWayOut; });
-    const std::uint64_t started = MainWindow::operationsStarted;
     fresh.reset();
     ASSERT_GE(changesOnTheWayOut, 1) << "the count box no longer tidies on the way out";
-    EXPECT_EQ(MainWindow::operationsStarted, started)
-        << "an engine operation ran while the window was destroyed";
 }
 
-// --- A time allowance at the bottom of the integer range -----------------------
+// --- A time allowance beyond the countdown ------------------------------------
 
 struct AllowanceCase {
     const char* name;
@@ -340,13 +338,12 @@ struct AllowanceCase {
 
 void PrintTo(const AllowanceCase& c, std::ostream* out) { *out << c.name; }
 
-class WrappedAllowance : public Robustness, public ::testing::WithParamInterface<AllowanceCase> {};
+class AllowanceBeyondTheCountdown : public Robustness,
+                                    public ::testing::WithParamInterface<AllowanceCase> {};
 
-// Count × seconds beyond 32 bits wraps, down to the lowest integer: such an
-// allowance has run out, and the first tick times out rather than counting
-// down from 2147483647 seconds. (Seconds below 1 are refused by the settings
-// window, so only a product past 2^31 gets there.)
-TEST_P(WrappedAllowance, FirstTickTimesOut) {
+// Count × seconds beyond 32 bits would wrap, to a drill that times out at its
+// first tick: the drill is refused instead, and nothing starts.
+TEST_P(AllowanceBeyondTheCountdown, IsRefused) {
     const AllowanceCase& c = GetParam();
     hook.then([this, &c](QWidget* settings) {
         opened << shown(settings);
@@ -355,22 +352,24 @@ TEST_P(WrappedAllowance, FirstTickTimesOut) {
         QTest::mouseClick(buttonWithText(settings, QStringLiteral("确定")), Qt::LeftButton);
     });
     chooseSettingsFromTheMenu();
-    generate(c.count);
-    EXPECT_LE(d.session.remainingSeconds, std::numeric_limits<std::int32_t>::min() + 1);
+    thenPress("确定");
+    setCount(QString::number(c.count));
+    click("按钮4");
 
-    thenTimeOut();
-    EXPECT_TRUE(gate.tick());
-
-    EXPECT_EQ(opened, QStringList({"SettingsWindow", kTimeUp, "ReportWindow"}));
-    expectGradedOnce();
+    EXPECT_EQ(opened, QStringList({"SettingsWindow", QStringLiteral("总时间不可超过2147483647秒")}));
+    EXPECT_EQ(d.session.questions.length(), 0);
+    EXPECT_FALSE(w.countdownTimer().isActive());
+    EXPECT_EQ(d.gradings, 0u);
+    EXPECT_EQ(w.focusWidget(), countBox());
 }
 
 const AllowanceCase kAllowances[] = {
     {"ProductTwoToThe31", "1073741824", 2},
     {"ProductOneAboveTwoToThe31", "715827883", 3},
+    {"LargestDrillAt25000Seconds", "25000", 100000},
 };
 
-INSTANTIATE_TEST_SUITE_P(Seconds, WrappedAllowance, ::testing::ValuesIn(kAllowances),
+INSTANTIATE_TEST_SUITE_P(Seconds, AllowanceBeyondTheCountdown, ::testing::ValuesIn(kAllowances),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // --- Answers with characters GBK cannot hold ----------------------------------

@@ -24,13 +24,13 @@ inline std::vector<std::string> utf8List(const TextList& list) {
     return out;
 }
 
-// Everything a refused or declined action must leave alone.
+// Everything a refused or declined action must leave alone: the whole run's
+// records and what the window shows.
 struct DrillState {
-    std::vector<std::string> questions, correctAnswers, userAnswers;
-    std::vector<std::string> wrongQuestions, wrongCorrectAnswers, wrongUserAnswers;
-    std::int32_t currentIndex = 0, answeredCount = 0, remainingSeconds = 0, questionCount = 0;
-    double score = 0.0;
-    std::uint32_t randomState = 0;
+    DrillSettings settings;
+    DrillSession session;
+    RandomSource random;
+    std::uint64_t gradings = 0;
     std::map<Ctl, Text> texts;
     std::map<Ctl, bool> enabled, visible;
     std::map<Ctl, Rgb> colours;
@@ -38,42 +38,20 @@ struct DrillState {
     std::size_t reports = 0;
 
     static DrillState of(const Drill& drill, const FakeMainWindow& fake) {
-        const DrillSession& s = drill.session;
-        return {utf8List(s.questions),
-                utf8List(s.correctAnswers),
-                utf8List(s.userAnswers),
-                utf8List(s.wrongQuestions),
-                utf8List(s.wrongCorrectAnswers),
-                utf8List(s.wrongUserAnswers),
-                s.currentIndex,
-                s.answeredCount,
-                s.remainingSeconds,
-                drill.settings.questionCount,
-                s.score,
-                drill.random.state,
-                fake.texts,
-                fake.enabled,
-                fake.visible,
-                fake.colours,
-                fake.height,
-                fake.timerPeriod,
-                fake.reports.size()};
+        return {drill.settings, drill.session, drill.random,      drill.gradings,
+                fake.texts,     fake.enabled,  fake.visible,      fake.colours,
+                fake.height,    fake.timerPeriod, fake.reports.size()};
     }
 };
 
 inline void expectSameState(const DrillState& before, const DrillState& after) {
-    EXPECT_EQ(after.questions, before.questions);
-    EXPECT_EQ(after.correctAnswers, before.correctAnswers);
-    EXPECT_EQ(after.userAnswers, before.userAnswers);
-    EXPECT_EQ(after.wrongQuestions, before.wrongQuestions);
-    EXPECT_EQ(after.wrongCorrectAnswers, before.wrongCorrectAnswers);
-    EXPECT_EQ(after.wrongUserAnswers, before.wrongUserAnswers);
-    EXPECT_EQ(after.currentIndex, before.currentIndex);
-    EXPECT_EQ(after.answeredCount, before.answeredCount);
-    EXPECT_EQ(after.remainingSeconds, before.remainingSeconds);
-    EXPECT_EQ(after.questionCount, before.questionCount);
-    EXPECT_EQ(after.score, before.score);
-    EXPECT_EQ(after.randomState, before.randomState) << "questions were drawn";
+    // The lists first, as text, so that a failure shows what changed in them.
+    EXPECT_EQ(utf8List(after.session.questions), utf8List(before.session.questions));
+    EXPECT_EQ(utf8List(after.session.userAnswers), utf8List(before.session.userAnswers));
+    EXPECT_TRUE(after.session == before.session) << "the session changed";
+    EXPECT_TRUE(after.settings == before.settings) << "the settings changed";
+    EXPECT_TRUE(after.random == before.random) << "questions were drawn";
+    EXPECT_EQ(after.gradings, before.gradings);
     EXPECT_TRUE(after.texts == before.texts) << "a control's text changed";
     EXPECT_TRUE(after.enabled == before.enabled) << "a control was enabled or disabled";
     EXPECT_TRUE(after.visible == before.visible) << "a control was shown or hidden";
@@ -105,7 +83,7 @@ class DrillFixture : public ::testing::Test {
     // The pupil types into the answer box and presses Enter.
     void answer(const std::string& utf8Text) {
         fake.type(Ctl::AnswerBox, utf8Text);
-        answerBoxKeyDown(drill, kEnterKey, 0);
+        answerBoxKeyDown(drill, kEnterKey);
     }
 
     // Drops what has been logged, so that a test sees only the step under test.

@@ -20,7 +20,8 @@ using Lines = std::vector<std::string>;
 
 struct QuestionCase {
     const char* name;
-    std::int32_t a, b, operation;
+    std::int32_t a, b;
+    Operation operation;
     const char* question;
     const char* answer;
 };

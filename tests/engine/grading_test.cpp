@@ -130,7 +130,7 @@ TEST_F(Grading, RefusesWhileAnswersAreMissing) {
 }
 
 TEST_F(Grading, DeclinedConfirmationChangesNothing) {
-    for (const int result : {MessageResult::No, MessageResult::Ok, MessageResult::Cancel}) {
+    for (const int result : {MessageResult::No, MessageResult::Ok}) {
         SCOPED_TRACE("result " + std::to_string(result));
         generate(3);
         answer("1");

@@ -88,7 +88,7 @@ TEST_P(ShowMessageResult, ReturnsTheButtonPressed) {
 
 INSTANTIATE_TEST_SUITE_P(Buttons, ShowMessageResult,
                          testing::Values(ResultRow{"Yes", 5}, ResultRow{"No", 6},
-                                         ResultRow{"Ok", 0}, ResultRow{"Cancel", 1}),
+                                         ResultRow{"Ok", 0}),
                          [](const testing::TestParamInfo<ResultRow>& info) {
                              return std::string(info.param.name);
                          });
@@ -96,10 +96,9 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ShowMessageResult,
 TEST(MessageCodes, MatchThePlatformValues) {
     EXPECT_EQ(MessageButtons::OkOnly, 0);
     EXPECT_EQ(MessageButtons::YesNoQuestion, 4 + 32);
-    const int results[] = {MessageResult::Ok,    MessageResult::Cancel, MessageResult::Abort,
-                           MessageResult::Retry, MessageResult::Ignore, MessageResult::Yes,
-                           MessageResult::No};
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(results[i], i);
+    EXPECT_EQ(MessageResult::Ok, 0);
+    EXPECT_EQ(MessageResult::Yes, 5);
+    EXPECT_EQ(MessageResult::No, 6);
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ TEST_F(Navigation, AnswerStoresCountsRefocusesThenMovesOn) {
     fake.type(Ctl::AnswerBox, "1");
     forget();
 
-    answerBoxKeyDown(drill, kEnterKey, 0);
+    answerBoxKeyDown(drill, kEnterKey);
 
     EXPECT_EQ(list(drill.session.userAnswers), Lines({"1", "", ""}));
     EXPECT_EQ(drill.session.answeredCount, 1);
@@ -106,7 +106,7 @@ TEST_F(Navigation, LastAnswerStaysOnTheLastQuestionInReviseMode) {
     // Enter now only stores the box again.
     fake.type(Ctl::AnswerBox, "6");
     forget();
-    answerBoxKeyDown(drill, kEnterKey, 0);
+    answerBoxKeyDown(drill, kEnterKey);
     EXPECT_EQ(list(drill.session.userAnswers), Lines({"1", "12", "6"}));
     EXPECT_EQ(drill.session.answeredCount, 3);
     EXPECT_EQ(drill.session.currentIndex, 3);
@@ -165,7 +165,7 @@ TEST_F(Navigation, EmptyAnswerInAnswerModeOnlyAsks) {
     const DrillState before = state();
     forget();
 
-    answerBoxKeyDown(drill, kEnterKey, 0);
+    answerBoxKeyDown(drill, kEnterKey);
 
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_EQ(fake.messages[0].text, "请输入答案");
@@ -175,25 +175,13 @@ TEST_F(Navigation, EmptyAnswerInAnswerModeOnlyAsks) {
     expectSameState(before, state());
 }
 
-// Only the key code counts; the key still reaches the box afterwards.
-TEST_F(Navigation, EnterSubmitsWhateverShiftKeysAreHeld) {
-    for (const std::int32_t shift : {0, 1, 2, 4, 7}) {
-        SCOPED_TRACE("shift state " + std::to_string(shift));
-        generate(3);
-        fake.type(Ctl::AnswerBox, "1");
-        answerBoxKeyDown(drill, kEnterKey, shift);
-        EXPECT_EQ(drill.session.answeredCount, 1);
-        EXPECT_EQ(drill.session.currentIndex, 2);
-    }
-}
-
 TEST_F(Navigation, OtherKeysSubmitNothing) {
     generate(3);
     fake.type(Ctl::AnswerBox, "1");
     forget();
     for (const std::int32_t key : {0, 10, 65, 13 + 256, -13}) {
         SCOPED_TRACE("key " + std::to_string(key));
-        answerBoxKeyDown(drill, key, 0);
+        answerBoxKeyDown(drill, key);
     }
     EXPECT_TRUE(fake.log.empty());
     EXPECT_EQ(drill.session.answeredCount, 0);

@@ -36,8 +36,7 @@ TEST(FillSettings, ChecksTheBoxesOfTheKinds) {
     for (const auto& c : cases) {
         SCOPED_TRACE("questionKinds " + std::to_string(c.kinds));
         const SettingsForm form = fillSettings({0, 10, c.kinds, 4, 0});
-        EXPECT_EQ(form.addSub, c.addSub);
-        EXPECT_EQ(form.mulDiv, c.mulDiv);
+        EXPECT_EQ(form.kinds, (std::array{c.addSub, c.mulDiv}));
     }
 }
 
@@ -67,8 +66,7 @@ TEST(ApplySettings, KindsFromTheCheckBoxes) {
         FakeMainWindow boxes;
         DrillSettings settings = kStartUp;
         SettingsForm form = fillSettings(settings);
-        form.addSub = c.addSub;
-        form.mulDiv = c.mulDiv;
+        form.kinds = {c.addSub, c.mulDiv};
         EXPECT_EQ(applySettings(form, settings, boxes), SettingsOutcome::Stored);
         EXPECT_EQ(settings.questionKinds, c.kinds);
     }
@@ -167,7 +165,7 @@ TEST_P(RefusedSettings, TellsWhyAndStoresOnlyWhatPassed) {
     DrillSettings settings{1, 9, QuestionKinds::MulDiv, 6, 7};
     const DrillSettings old = settings;
     SettingsForm form{gbk(c.minOperand), gbk(c.maxOperand), gbk(c.seconds),
-                      c.addSub,          c.mulDiv,          "30"};
+                      {c.addSub, c.mulDiv}, "30"};
 
     EXPECT_EQ(applySettings(form, settings, boxes), c.outcome);
 

@@ -34,8 +34,7 @@ TEST_F(StartUp, AsksForSettingsWithTheDefaultsBeforeAnythingElse) {
     EXPECT_EQ(shown.minOperand, "0");
     EXPECT_EQ(shown.maxOperand, "10");
     EXPECT_EQ(shown.secondsPerQuestion, "4");
-    EXPECT_TRUE(shown.addSub);
-    EXPECT_FALSE(shown.mulDiv);
+    EXPECT_EQ(shown.kinds, (std::array{true, false})) << "加减 only";
     EXPECT_EQ(shown.questionCount, "10");
     // The random source was seeded from the clock.
     EXPECT_GE(drill.random.offset, 100u);
@@ -107,7 +106,7 @@ TEST_F(StartUp, RangeStoredByARefusedOkOutlivesTheWindow) {
         SettingsForm form = fillSettings(drill.settings);
         form.minOperand = "3";
         form.maxOperand = "7";
-        form.addSub = false;
+        form.kinds = {};
         return applySettings(form, drill.settings, fake) == SettingsOutcome::Stored;
     };
 

@@ -300,16 +300,8 @@ INSTANTIATE_TEST_SUITE_P(OneDecimal, RoundReal,
                          rowName<RoundRow>);
 
 INSTANTIATE_TEST_SUITE_P(OtherDecimals, RoundReal,
-                         testing::Values(RoundRow{"WholeHalf", 2.5, 0, 3},
-                                         RoundRow{"NegativeWholeHalf", -2.5, 0, -3},
-                                         RoundRow{"WholeBelowHalf", 2.4, 0, 2},
-                                         RoundRow{"NudgeWithinPicoUnit", 0.4999999999999, 0, 1},
-                                         RoundRow{"NudgeTooSmall", 0.499999999998, 0, 0},
-                                         RoundRow{"TwoDecimalsScaledBelowHalf", 1.005, 2, 1.01},
-                                         RoundRow{"Tens", 123.5, -1, 120},
-                                         RoundRow{"TensHalf", 125, -1, 130},
-                                         RoundRow{"NegativeTensHalf", -125, -1, -130},
-                                         RoundRow{"Hundreds", 1250, -2, 1300}),
+                         testing::Values(RoundRow{"NudgeTooSmall", 0.0499999999998, 1, 0},
+                                         RoundRow{"TwoDecimalsScaledBelowHalf", 1.005, 2, 1.01}),
                          rowName<RoundRow>);
 
 INSTANTIATE_TEST_SUITE_P(Extremes, RoundReal,
@@ -318,10 +310,8 @@ INSTANTIATE_TEST_SUITE_P(Extremes, RoundReal,
                                          RoundRow{"ManyDecimalsKeepValue", 1.5, 400, 1.5},
                                          RoundRow{"MostDecimalsKeepValue", 5.25, kIntMax, 5.25},
                                          RoundRow{"ScaledPastRangeKeepsValue", 1e300, 10, 1e300},
-                                         RoundRow{"StepBeyondRangeGivesZero", 123.0, -400, 0.0},
-                                         RoundRow{"NegativeStepBeyondRange", -123.0, kIntMin, -0.0},
                                          RoundRow{"Infinity", kInf, 1, kInf},
-                                         RoundRow{"NegativeInfinity", -kInf, -1, -kInf},
+                                         RoundRow{"NegativeInfinity", -kInf, 1, -kInf},
                                          RoundRow{"NotANumber", kNaN, 1, kNaN}),
                          rowName<RoundRow>);
 

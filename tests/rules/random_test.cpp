@@ -109,13 +109,6 @@ INSTANTIATE_TEST_SUITE_P(
                     EqualRow{"BothLargest", kIntMax, kIntMax, kIntMax}),
     [](const testing::TestParamInfo<EqualRow>& info) { return std::string(info.param.name); });
 
-TEST(RandomBetween, OmittedBoundsDrawTheRawValue) {
-    RandomSource source;
-    seedRandom(source, 1);
-    EXPECT_EQ(randomBetween(source), 41);
-    EXPECT_EQ(randomBetween(source, 100), 100 + 18467);
-}
-
 TEST(RandomBetween, StaysWithinBoundsAndReachesBoth) {
     struct Range {
         std::int32_t lower, upper, min, max;

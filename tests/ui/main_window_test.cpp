@@ -26,7 +26,6 @@
 #include "engine/navigation.h"
 #include "engine/startup.h"
 #include "ui/design_builder.h"
-#include "ui/key_codes.h"
 #include "ui/number_edit.h"
 #include "ui/text_bridge.h"
 #include "ui_test_support.h"
@@ -258,35 +257,6 @@ INSTANTIATE_TEST_SUITE_P(
                       EnterCase{"CtrlReturn", Qt::Key_Return, Qt::ControlModifier},
                       EnterCase{"AltReturn", Qt::Key_Return, Qt::AltModifier}),
     [](const ::testing::TestParamInfo<EnterCase>& info) { return info.param.name; });
-
-// The engine sees its own key codes and shift bits, never the toolkit's.
-TEST(EngineKey, TranslatesTheToolkitsCodes) {
-    struct Row {
-        const char* name;
-        int qtKey;
-        Qt::KeyboardModifiers modifiers;
-        std::int32_t code;
-        std::int32_t shift;
-    };
-    const Row rows[] = {
-        {"Return", Qt::Key_Return, Qt::NoModifier, kEnterKey, 0},
-        {"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier, kEnterKey, 0},
-        {"ShiftReturn", Qt::Key_Return, Qt::ShiftModifier, kEnterKey, kShiftBit},
-        {"CtrlAltReturn", Qt::Key_Return, Qt::ControlModifier | Qt::AltModifier, kEnterKey,
-         kCtrlBit | kAltBit},
-        {"Digit", Qt::Key_7, Qt::NoModifier, '7', 0},
-        {"Letter", Qt::Key_A, Qt::ShiftModifier, 'A', kShiftBit},
-        {"EscapeHasNoCode", Qt::Key_Escape, Qt::NoModifier, 0, 0},
-        {"TabHasNoCode", Qt::Key_Tab, Qt::NoModifier, 0, 0},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        const QKeyEvent event(QEvent::KeyPress, row.qtKey, row.modifiers);
-        const EngineKey key = engineKey(event);
-        EXPECT_EQ(key.code, row.code);
-        EXPECT_EQ(key.shift, row.shift);
-    }
-}
 
 TEST_F(MainWindowTest, EscapeClosesTheWindowDuringADrill) {
     for (const char* focused : {"编辑框2", "编辑框3", "按钮6", "按钮4"}) {

@@ -1,8 +1,8 @@
 // Checks that need a real display server: an X server (Xvfb, with and without
 // a window manager, or XWayland) or a Wayland compositor (weston). They look
 // at the windows' frames, places and client areas as the display has them,
-// at modality and at where the popup menu opens. On the offscreen platform
-// these tests skip themselves.
+// at modality and at where the popup menu opens. They have an executable of
+// their own, which the build runs only on such displays.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -203,6 +203,7 @@ class KeyboardComesBack : public RealWindow {
     void SetUp() override {
         RealWindow::SetUp();
         if (IsSkipped()) return;
+        if (!onX()) GTEST_SKIP() << "where the keyboard goes is the X server's matter";
         QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
         d.settings = {0, 10, QuestionKinds::AddSub, 4, 0};
     }

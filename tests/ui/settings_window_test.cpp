@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <map>
+#include <vector>
 #include <string>
 #include <memory>
 
@@ -22,12 +23,6 @@
 namespace numbrio {
 
 // Found by argument lookup, so outside the file's anonymous namespace.
-bool operator==(const DrillSettings& a, const DrillSettings& b) {
-    return a.minOperand == b.minOperand && a.maxOperand == b.maxOperand &&
-           a.questionKinds == b.questionKinds && a.secondsPerQuestion == b.secondsPerQuestion &&
-           a.questionCount == b.questionCount;
-}
-
 void PrintTo(const DrillSettings& s, std::ostream* out) {
     *out << "{min " << s.minOperand << ", max " << s.maxOperand << ", kinds " << s.questionKinds
          << ", seconds " << s.secondsPerQuestion << ", count " << s.questionCount << "}";
@@ -91,7 +86,10 @@ TEST_F(SettingsWindowTest, ControlsSitWhereTheDesignPutsThem) {
     // The boxes show the settings they were filled with.
     const std::map<std::string, QString> filled = {
         {"编辑框1", "0"}, {"编辑框2", "10"}, {"组合框1", "4"}, {"编辑框3", "10"}};
-    for (const ControlDesign& row : settings_design::kControls) {
+    std::vector<ControlDesign> rows(settings_design::kControls.begin(),
+                                    settings_design::kControls.end());
+    for (const QuestionKind& kind : kQuestionKinds) rows.push_back(kind.checkBox);
+    for (const ControlDesign& row : rows) {
         SCOPED_TRACE(row.name);
         QWidget* widget = control(window.get(), row.name);
         ASSERT_NE(widget, nullptr);
