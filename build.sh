@@ -8,6 +8,7 @@ cd "$(dirname "$0")"
 # What the program needs to build and to run.
 run_packages=(
   cmake make g++ pkg-config
+  libfast-float-dev libfmt-dev
   qt6-base-dev libgl-dev
   fonts-noto-cjk fonts-liberation fonts-dejavu-core
 )

@@ -1,10 +1,11 @@
 #include "rules/codepage.h"
 
-#include <iconv.h>
-
 #include <array>
-#include <cerrno>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "rules/codepage_table.h"
 
 namespace numbrio {
 
@@ -12,62 +13,71 @@ namespace {
 
 constexpr std::string_view kReplacementUtf8 = "\xEF\xBF\xBD";  // U+FFFD
 
-const auto kNoConverter = reinterpret_cast<iconv_t>(-1);
+bool inRange(unsigned char b, unsigned lo, unsigned hi) { return b >= lo && b <= hi; }
 
-// One descriptor per direction and thread, opened on first use.
-class Converter {
-  public:
-    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
-    ~Converter() {
-        if (ok()) iconv_close(cd_);
-    }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
+bool isGbkLead(unsigned char b) { return inRange(b, 0x81, 0xFE); }
+bool isGbkTrail(unsigned char b) { return inRange(b, 0x40, 0xFE) && b != 0x7F; }
 
-    bool ok() const { return cd_ != kNoConverter; }
+// Two-byte codes in order: lead 0x81..0xFE, and for each lead the trails
+// 0x40..0x7E then 0x80..0xFE.
+constexpr std::size_t kTrailsPerLead = 190;
+constexpr std::size_t kPairCount = 126 * kTrailsPerLead;
 
-    // Converts from the front of `in` until the end or the first sequence
-    // iconv refuses; appends to `out` and advances `in` past what was used.
-    // Returns false when it stopped at a refused sequence.
-    bool convert(std::string_view& in, std::string& out) {
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        // Output goes through a fixed chunk, so that a call costs what it
-        // converts: callers come back after every refused sequence, and room
-        // sized after the whole rest of the input made a text full of such
-        // sequences quadratic.
-        std::array<char, 1024> chunk;
-        while (true) {
-            char* inPtr = const_cast<char*>(in.data());
-            std::size_t inLeft = in.size();
-            char* outPtr = chunk.data();
-            std::size_t outLeft = chunk.size();
-            const std::size_t rc = iconv(cd_, &inPtr, &inLeft, &outPtr, &outLeft);
-            const int err = errno;
-            out.append(chunk.data(), chunk.size() - outLeft);
-            in.remove_prefix(in.size() - inLeft);
-            if (rc != static_cast<std::size_t>(-1)) return true;
-            if (err != E2BIG) {
-                iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-                return false;
-            }
-        }
-    }
+std::size_t pairIndex(unsigned char lead, unsigned char trail) {
+    return (lead - 0x81u) * kTrailsPerLead + (trail - 0x40u) - (trail > 0x7F ? 1 : 0);
+}
 
-  private:
-    iconv_t cd_;
+// Both directions of the table, unpacked from the generated text once. Every
+// GBK character lies in the Basic Multilingual Plane, and the mapping is one
+// to one, so one array per direction holds it.
+struct Tables {
+    std::array<std::uint16_t, kPairCount> characterOf{};  // 0: no character
+    std::array<std::uint16_t, 0x10000> codeOf{};          // lead << 8 | trail; 0: none
 };
 
-Converter& toGbk() {
-    thread_local Converter converter("GBK", "UTF-8");
-    return converter;
+Tables unpack() {
+    Tables t;
+    const char* const more = codepage_table::kMore;
+    const char* const last = codepage_table::kLast;
+    std::size_t code = 0;
+    std::uint32_t previous = 0;
+    std::uint32_t n = 0;
+    for (const char* p = codepage_table::kCodes; *p != '\0'; ++p) {
+        if (const char* digit = std::strchr(more, *p)) {
+            n = n * 45 + static_cast<std::uint32_t>(digit - more);
+            continue;
+        }
+        n = n * 45 + static_cast<std::uint32_t>(std::strchr(last, *p) - last);
+        const std::uint32_t count = n / 3;
+        switch (n % 3) {
+            case 0:  // characters following the previous one by one
+                for (std::uint32_t i = 0; i < count; ++i) t.characterOf[code++] = ++previous;
+                break;
+            case 1:  // codes without a character
+                code += count;
+                break;
+            default:  // one character a zigzag-coded distance away
+                previous += (count & 1) ? (count + 1) / 2 : -(count / 2);
+                t.characterOf[code++] = static_cast<std::uint16_t>(previous);
+                break;
+        }
+        n = 0;
+    }
+    for (unsigned lead = 0x81; lead <= 0xFE; ++lead) {
+        for (unsigned trail = 0x40; trail <= 0xFE; ++trail) {
+            if (trail == 0x7F) continue;
+            const std::uint16_t c = t.characterOf[pairIndex(static_cast<unsigned char>(lead),
+                                                            static_cast<unsigned char>(trail))];
+            if (c != 0) t.codeOf[c] = static_cast<std::uint16_t>(lead << 8 | trail);
+        }
+    }
+    return t;
 }
 
-Converter& toUtf8() {
-    thread_local Converter converter("UTF-8", "GBK");
-    return converter;
+const Tables& tables() {
+    static const Tables t = unpack();
+    return t;
 }
-
-bool inRange(unsigned char b, unsigned lo, unsigned hi) { return b >= lo && b <= hi; }
 
 // Length of the well-formed UTF-8 character at the front of `s` (non-empty),
 // or, when it is not well-formed, the negated length of its maximal ill-formed
@@ -100,133 +110,85 @@ int utf8Length(std::string_view s) {
     return trail + 1;
 }
 
-bool isGbkLead(unsigned char b) { return inRange(b, 0x81, 0xFE); }
-bool isGbkTrail(unsigned char b) { return inRange(b, 0x40, 0xFE) && b != 0x7F; }
-
-// Length of a character at s[i] that iconv must not see, or 0. Its GBK
-// converter writes the euro as the single byte 0x80, which breaks the rule that
-// every byte from 0x80 up starts a two-byte character, and it silently drops
-// the tag characters U+E0000..U+E007F; both are characters GBK cannot hold.
-std::size_t heldBackLength(std::string_view s, std::size_t i) {
-    const std::string_view rest = s.substr(i);
-    if (rest.starts_with("\xE2\x82\xAC")) return 3;
-    if (rest.size() >= 4 &&
-        (rest.starts_with("\xF3\xA0\x80") || rest.starts_with("\xF3\xA0\x81")) &&
-        inRange(static_cast<unsigned char>(rest[3]), 0x80, 0xBF)) {
-        return 4;
-    }
-    return 0;
+// The code point of a well-formed sequence of `length` bytes.
+std::uint32_t codePoint(const char* s, int length) {
+    static constexpr std::array<unsigned, 5> leadMask = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    std::uint32_t cp = static_cast<unsigned char>(s[0]) & leadMask[static_cast<std::size_t>(length)];
+    for (int i = 1; i < length; ++i) cp = cp << 6 | (static_cast<unsigned char>(s[i]) & 0x3Fu);
+    return cp;
 }
 
-// iconv decodes far ahead of a character that GBK cannot hold and then decodes
-// that stretch again to find it, so each such character costs up to thousands
-// of the characters after it. It therefore gets the text in short slices, cut
-// where utf8Length cuts, so that a slice never splits a sequence.
-constexpr std::size_t kSliceBytes = 256;
-
-std::size_t sliceLength(std::string_view utf8) {
-    std::size_t n = 0;
-    while (n < utf8.size()) {
-        const int len = utf8Length(utf8.substr(n));
-        const auto step = static_cast<std::size_t>(len < 0 ? -len : len);
-        if (n > 0 && n + step > kSliceBytes) break;
-        n += step;
+void appendUtf8(std::uint32_t cp, std::string& out) {
+    if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | cp >> 6);
+    } else {
+        out += static_cast<char>(0xE0 | cp >> 12);
+        out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
     }
-    return n;
-}
-
-// Converts UTF-8 that holds none of the characters heldBackLength finds.
-void appendGbk(std::string_view utf8, Text& out) {
-    Converter& converter = toGbk();
-    while (!utf8.empty()) {
-        std::string_view slice = utf8.substr(0, sliceLength(utf8));
-        utf8.remove_prefix(slice.size());
-        while (!slice.empty()) {
-            if (!converter.ok() || !converter.convert(slice, out)) {
-                if (slice.empty()) break;
-                const int len = utf8Length(slice);
-                if (!converter.ok() && len == 1) {
-                    out += slice[0];
-                } else {
-                    out += '?';
-                }
-                slice.remove_prefix(static_cast<std::size_t>(len < 0 ? -len : len));
-            }
-        }
-    }
-}
-
-// Converts a run of well-shaped GBK characters (single bytes below 0x80 and
-// lead-trail pairs); a pair without a character becomes U+FFFD.
-void appendUtf8(std::string_view run, std::string& out) {
-    Converter& converter = toUtf8();
-    while (!run.empty()) {
-        if (!converter.ok() || !converter.convert(run, out)) {
-            if (run.empty()) break;
-            const auto b = static_cast<unsigned char>(run[0]);
-            if (b < 0x80) {
-                out += run[0];
-                run.remove_prefix(1);
-            } else {
-                out += kReplacementUtf8;
-                run.remove_prefix(run.size() < 2 ? run.size() : 2);
-            }
-        }
-    }
+    out += static_cast<char>(0x80 | (cp & 0x3F));
 }
 
 }  // namespace
 
 Text utf8ToGbk(std::string_view utf8) {
+    const Tables& t = tables();
     Text out;
     out.reserve(utf8.size());
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const std::size_t held = heldBackLength(utf8, i);
-        if (held == 0) continue;
-        appendGbk(utf8.substr(start, i - start), out);
-        out += '?';
-        start = i + held;
-        i = start - 1;
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        if (b < 0x80) {
+            out += utf8[i++];
+            continue;
+        }
+        const int length = utf8Length(utf8.substr(i));
+        if (length < 0) {
+            out += '?';
+            i += static_cast<std::size_t>(-length);
+            continue;
+        }
+        const std::uint32_t cp = codePoint(utf8.data() + i, length);
+        const std::uint16_t code = cp < 0x10000 ? t.codeOf[cp] : 0;
+        if (code == 0) {
+            out += '?';
+        } else {
+            out += static_cast<char>(code >> 8);
+            out += static_cast<char>(code & 0xFF);
+        }
+        i += static_cast<std::size_t>(length);
     }
-    appendGbk(utf8.substr(start), out);
     return out;
 }
 
 std::string gbkToUtf8(std::string_view gbk) {
+    const Tables& t = tables();
     std::string out;
     out.reserve(gbk.size() + gbk.size() / 2);
     std::size_t i = 0;
     while (i < gbk.size()) {
-        const std::size_t start = i;
-        while (i < gbk.size()) {
-            const auto b = static_cast<unsigned char>(gbk[i]);
-            if (b < 0x80) {
-                ++i;
-            } else if (isGbkLead(b) && i + 1 < gbk.size() &&
-                       isGbkTrail(static_cast<unsigned char>(gbk[i + 1]))) {
-                i += 2;
-            } else {
-                break;
-            }
+        const auto b = static_cast<unsigned char>(gbk[i]);
+        if (b < 0x80) {
+            out += gbk[i++];
+            continue;
         }
-        appendUtf8(gbk.substr(start, i - start), out);
-        if (i < gbk.size()) {
-            // A byte that cannot start a character here; the byte after it is
-            // looked at afresh, so an ASCII character after a lone lead survives.
+        // A byte that cannot start a character here is replaced alone, and the
+        // byte after it is looked at afresh, so an ASCII character after a lone
+        // lead survives; a pair without a character is replaced whole.
+        const auto trail = i + 1 < gbk.size() ? static_cast<unsigned char>(gbk[i + 1]) : 0;
+        if (!isGbkLead(b) || !isGbkTrail(trail)) {
             out += kReplacementUtf8;
             ++i;
+            continue;
         }
+        const std::uint16_t c = t.characterOf[pairIndex(b, trail)];
+        if (c == 0) {
+            out += kReplacementUtf8;
+        } else {
+            appendUtf8(c, out);
+        }
+        i += 2;
     }
     return out;
-}
-
-bool codepageAvailable() {
-    // A known pair both ways: a converter that opens but maps wrongly would do
-    // as much harm as a missing one.
-    constexpr std::string_view utf8 = "答题";
-    constexpr std::string_view gbkBytes = "\xB4\xF0\xCC\xE2";
-    return utf8ToGbk(utf8) == gbkBytes && gbkToUtf8(gbkBytes) == utf8;
 }
 
 }  // namespace numbrio

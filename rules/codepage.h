@@ -21,9 +21,4 @@ std::string gbkToUtf8(std::string_view gbk);
 // their GBK bytes.
 inline Text gbk(std::string_view utf8) { return utf8ToGbk(utf8); }
 
-// Whether the C library converts between GBK and UTF-8. Without its converter
-// (a system without glibc's gconv modules, say) every Chinese text would
-// become "?", so the program checks this once before it starts.
-bool codepageAvailable();
-
 }  // namespace numbrio

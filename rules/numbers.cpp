@@ -1,13 +1,20 @@
 #include "rules/numbers.h"
 
+// Doubles are read with fast_float and written with fmt (header-only): the
+// standard from_chars and to_chars for double are missing from libc++ and
+// from Emscripten's library, and these give the same bytes everywhere.
+#include <fast_float/fast_float.h>
+#include <fmt/compile.h>
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <limits>
 #include <string>
-#include <system_error>
 
 namespace numbrio {
 
@@ -24,7 +31,8 @@ constexpr int kDigits = 13;
 constexpr int kExpansionDigits = 17;
 
 // The magnitude's decimal expansion rounded to 17 significant digits, with the
-// decimal exponent of its first digit.
+// decimal exponent of its first digit; or 17 digits that round to the same
+// 13 digits.
 struct Expansion {
     std::array<char, kExpansionDigits> digits;
     int exponent;
@@ -46,14 +54,54 @@ bool expandWhole(double magnitude, Expansion& out) {
     return true;
 }
 
+// The shortest digits that read back as a normal magnitude lie within half a
+// unit in the last place of it, and its 17-digit expansion within half a unit
+// of the 17th digit: together at most 12 units of the 17th digit apart. Both
+// therefore round to the same 13 digits unless the shortest digits' 14th to
+// 17th lie that close to the half-way 5000; only then, and for subnormal
+// magnitudes with their wider units, is the far slower exact expansion needed.
+constexpr int kRoundingMargin = 30;
+
+bool expandShortest(double magnitude, Expansion& out) {
+    if (magnitude < std::numeric_limits<double>::min()) return false;
+    // fmt's shortest form: "123.45", "0.00012345" or "1.2345e+20".
+    std::array<char, 40> buf;
+    const char* const end = fmt::format_to(buf.data(), FMT_COMPILE("{}"), magnitude);
+    int used = 0;
+    int point = 0;  // significant digits before the point, negative for leading zeros after it
+    bool seenPoint = false;
+    const char* p = buf.data();
+    for (; p < end && *p != 'e'; ++p) {
+        if (*p == '.') {
+            seenPoint = true;
+        } else if (used == 0 && *p == '0') {
+            if (seenPoint) --point;
+        } else {
+            if (!seenPoint) ++point;
+            if (used == kExpansionDigits) return false;  // whole digits past the 17th
+            out.digits[static_cast<std::size_t>(used++)] = *p;
+        }
+    }
+    int written = 0;
+    if (p < end) {
+        const bool negative = p[1] == '-';
+        for (p += 2; p < end; ++p) written = written * 10 + (*p - '0');
+        if (negative) written = -written;
+    }
+    std::fill(out.digits.data() + used, out.digits.data() + out.digits.size(), '0');
+    out.exponent = point + written - 1;
+    int tail = 0;
+    for (int k = kDigits; k < kExpansionDigits; ++k)
+        tail = tail * 10 + (out.digits[static_cast<std::size_t>(k)] - '0');
+    return std::abs(tail - 5000) > kRoundingMargin;
+}
+
 Expansion expand(double magnitude) {
     Expansion out;
-    if (expandWhole(magnitude, out)) return out;
-    // d.dddddddddddddddde±X
+    if (expandWhole(magnitude, out) || expandShortest(magnitude, out)) return out;
+    // d.dddddddddddddddde±XX, correctly rounded
     std::array<char, 40> buf;
-    const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude,
-                                         std::chars_format::scientific, kExpansionDigits - 1);
-    (void)ec;  // 40 bytes hold every double in this form
+    const char* const end = fmt::format_to(buf.data(), FMT_COMPILE("{:.16e}"), magnitude);
     out.digits[0] = buf[0];
     std::copy(buf.data() + 2, buf.data() + 1 + kExpansionDigits, out.digits.data() + 1);
     int exponent = 0;
@@ -153,36 +201,12 @@ std::string foldToAscii(std::string_view t) {
     return out;
 }
 
-constexpr long long kExponentCap = 1'000'000'000;
-
-// A number that from_chars finds out of range is an infinity when its first
-// significant digit, moved by the written exponent, lies left of the point,
-// and a zero otherwise.
-double outOfRange(std::string_view number, bool negative) {
-    const std::size_t letter = std::min(number.find_first_of("eEdD"), number.size());
-    const std::string_view mantissa = number.substr(0, letter);
-    const std::string_view exponent = number.substr(letter);
-    const std::size_t first = mantissa.find_first_of("123456789");
-    double value = 0.0;
-    if (first != std::string_view::npos) {
-        const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
-        long long lead = static_cast<long long>(point) - static_cast<long long>(first);
-        if (first > point) ++lead;
-        long long written = 0;
-        for (const char c : exponent) {
-            if (isDigit(c) && written < kExponentCap) written = written * 10 + (c - '0');
-        }
-        if (exponent.find('-') != std::string_view::npos) written = -written;
-        if (lead + written > 0) value = std::numeric_limits<double>::infinity();
-    }
-    return negative ? -value : value;
-}
-
 // The number at the front of an ASCII text: white space, one sign, digits with
 // at most one point, then an exponent letter (e, E, d or D) with an optional
-// sign and at least one digit. That is from_chars' own grammar but for the
+// sign and at least one digit. That is fast_float's own grammar but for the
 // "+" it does not take, the "inf" and "nan" it does take, and the "d"
-// exponent, which is respelled "e" for it.
+// exponent, which is respelled "e" for it. A value past the double's range
+// comes back from it as an infinity or a zero of the number's sign.
 double readNumber(std::string_view s) {
     const char* p = s.data();
     const char* const end = p + s.size();
@@ -192,27 +216,19 @@ double readNumber(std::string_view s) {
         ++p;
         if (at(p) == '-') return 0;
     }
-    const bool negative = at(p) == '-';
-    const char* const mantissa = negative ? p + 1 : p;
+    const char* const mantissa = at(p) == '-' ? p + 1 : p;
     if (!isDigit(at(mantissa)) && !(at(mantissa) == '.' && isDigit(at(mantissa + 1)))) return 0;
 
     double value = 0;
-    auto [stop, ec] = std::from_chars(p, end, value);
+    const char* const stop = fast_float::from_chars(p, end, value).ptr;
     if (at(stop) == 'd' || at(stop) == 'D') {
         const char* digit = stop + 1;
         if (at(digit) == '+' || at(digit) == '-') ++digit;
         if (isDigit(at(digit))) {
             std::string respelled(p, end);
             respelled[static_cast<std::size_t>(stop - p)] = 'e';
-            const char* const q = respelled.data();
-            const auto read = std::from_chars(q, q + respelled.size(), value);
-            stop = p + (read.ptr - q);
-            ec = read.ec;
+            fast_float::from_chars(respelled.data(), respelled.data() + respelled.size(), value);
         }
-    }
-    if (ec == std::errc::result_out_of_range) {
-        value = outOfRange(std::string_view(mantissa, static_cast<std::size_t>(stop - mantissa)),
-                           negative);
     }
     return value;
 }

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#if __has_include(<iconv.h>)
+#include <iconv.h>
+#define NUMBRIO_HAVE_ICONV 1
+#endif
+
+#include <array>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -195,6 +201,66 @@ TEST(CodePageTables, LongTextRoundTrips) {
     for (int i = 0; i < 50000; ++i) utf8 += (i % 7 == 0) ? "x" : "题";
     EXPECT_EQ(gbkToUtf8(utf8ToGbk(utf8)), utf8);
 }
+
+#if NUMBRIO_HAVE_ICONV
+// The table was generated from glibc's GBK converter: where the C library has
+// one, every code and every character must convert as it does. Its own
+// oddities are the only exceptions: it decodes the single byte 0x80 as the
+// euro and writes the euro as that byte (which would pair with the next byte),
+// and it drops the tag characters U+E0000..U+E007F; all of them are refused.
+class IconvReference : public testing::Test {
+  protected:
+    void SetUp() override {
+        toUtf8_ = iconv_open("UTF-8", "GBK");
+        toGbk_ = iconv_open("GBK", "UTF-8");
+        if (toUtf8_ == kNone || toGbk_ == kNone) GTEST_SKIP() << "the C library has no GBK converter";
+    }
+    void TearDown() override {
+        if (toUtf8_ != kNone) iconv_close(toUtf8_);
+        if (toGbk_ != kNone) iconv_close(toGbk_);
+    }
+
+    // What iconv makes of the whole input, or nothing when it refuses it.
+    static bool convert(iconv_t cd, std::string in, std::string& out) {
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        std::array<char, 16> buf;
+        char* inPtr = in.data();
+        std::size_t inLeft = in.size();
+        char* outPtr = buf.data();
+        std::size_t outLeft = buf.size();
+        if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1))
+            return false;
+        out.assign(buf.data(), buf.size() - outLeft);
+        return true;
+    }
+
+    static inline const iconv_t kNone = reinterpret_cast<iconv_t>(-1);
+    iconv_t toUtf8_ = kNone;
+    iconv_t toGbk_ = kNone;
+};
+
+TEST_F(IconvReference, EveryTwoByteCodeDecodesAsIconvDoes) {
+    for (int lead = 0x81; lead <= 0xFE; ++lead) {
+        for (int trail = 0x40; trail <= 0xFE; ++trail) {
+            if (trail == 0x7F) continue;
+            const std::string pair{static_cast<char>(lead), static_cast<char>(trail)};
+            std::string expected;
+            if (!convert(toUtf8_, pair, expected)) expected = kReplacement;
+            ASSERT_EQ(gbkToUtf8(pair), expected) << std::hex << lead << " " << trail;
+        }
+    }
+}
+
+TEST_F(IconvReference, EveryCharacterEncodesAsIconvDoes) {
+    for (std::uint32_t cp = 1; cp < 0x110000; ++cp) {
+        if (cp >= 0xD800 && cp < 0xE000) continue;
+        const bool refused = cp == 0x20AC || (cp >= 0xE0000 && cp <= 0xE007F);
+        std::string expected;
+        if (refused || !convert(toGbk_, encodeUtf8(cp), expected)) expected = "?";
+        ASSERT_EQ(utf8ToGbk(encodeUtf8(cp)), expected) << "U+" << std::hex << cp;
+    }
+}
+#endif
 
 // --- long texts that do not convert ------------------------------------------
 

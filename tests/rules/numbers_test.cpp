@@ -103,12 +103,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 // 1.2345678901235 is stored as 1.23456789012349998…, below the half, but its
 // 17 digits read 1.2345678901235000; the 13-digit rounding goes by the digits.
+// 0.10000000000005, whose shortest form ends in the half, has the 17 digits
+// 0.10000000000004999, so it rounds down.
 INSTANTIATE_TEST_SUITE_P(
     RoundingOfDigitString, RealToText,
     testing::Values(RealRow{"HalfInDigitStringRoundsUp", 1.2345678901235, "1.234567890124"},
                     RealRow{"HalfInDigitStringOfOnes", 1.1111111111115, "1.111111111112"},
                     RealRow{"FourteenthDigitDecidesAlone", 4.4444444444445, "4.444444444444"},
-                    RealRow{"DigitsBeyondFourteenthIgnored", 1.00000000000005, "1"}),
+                    RealRow{"DigitsBeyondFourteenthIgnored", 1.00000000000005, "1"},
+                    RealRow{"ShortestFormHalfButDigitStringBelow", 0.10000000000005, "0.1"},
+                    RealRow{"ShortestFormHalfButDigitStringBelowOne", 1.0000000000015,
+                            "1.000000000001"}),
     rowName<RealRow>);
 
 INSTANTIATE_TEST_SUITE_P(Specials, RealToText,
