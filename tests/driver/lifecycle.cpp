@@ -12,9 +12,11 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "engine/main_window_design.h"
 #include "engine/startup.h"
 #include "harness.h"
 #include "ui/main_window.h"
+#include "ui/settings_window_design.h"
 #include "ui/text_bridge.h"
 #include "ui/window_frame.h"
 
@@ -60,7 +62,7 @@ void retype(QWidget* edit, const QString& text) {
 }
 
 void answer(MainWindow& window, const QString& text) {
-    QWidget* box = find(&window, "编辑框2");
+    QWidget* box = find(&window, design(Ctl::AnswerBox).name);
     retype(box, text);
     QTest::keyClick(box, Qt::Key_Return);
 }
@@ -73,8 +75,8 @@ void answerAllRight(MainWindow& window) {
 }
 
 void setCount(MainWindow& window, const char* count) {
-    retype(find(&window, "编辑框3"), QString::fromUtf8(count));
-    QTest::keyClick(find(&window, "编辑框3"), Qt::Key_Tab);
+    retype(find(&window, design(Ctl::CountBox).name), QString::fromUtf8(count));
+    QTest::keyClick(find(&window, design(Ctl::CountBox).name), Qt::Key_Tab);
 }
 
 void runOutOfTime(TickGate& gate) {
@@ -87,35 +89,37 @@ void script(MainWindow& window, TickGate& gate, ModalHook& hook) {
     answerAllRight(window);
     hook.then(press("是"));
     hook.then(press("确定"));
-    click(&window, "按钮3");
-    click(&window, "按钮5");
-    click(&window, "按钮5");
+    click(&window, design(Ctl::HandIn).name);
+    click(&window, design(Ctl::WrongListToggle).name);
+    click(&window, design(Ctl::WrongListToggle).name);
 
     // Drill 2: three questions, one wrong, one with a character GBK lacks.
     setCount(window, "3");
-    click(&window, "按钮4");
+    click(&window, design(Ctl::Generate).name);
     answer(window, QStringLiteral("99999"));
-    QWidget* box = find(&window, "编辑框2");
+    QWidget* box = find(&window, design(Ctl::AnswerBox).name);
     QTest::mouseClick(box, Qt::LeftButton);
     pasteInto(box, QStringLiteral("1😀"), true);
     QTest::keyClick(box, Qt::Key_Return);
     answer(window, toQString(window.drill().session.correctAnswers.at(3)));
     hook.then(press("是"));
     hook.then(press("确定"));
-    click(&window, "按钮3");
-    click(&window, "按钮5");
+    click(&window, design(Ctl::HandIn).name);
+    click(&window, design(Ctl::WrongListToggle).name);
 
     // The settings from the menu: multiplication and division, 1 to 9, three
     // seconds, two questions; then a drill that runs out of time unanswered.
     hook.then([](QWidget* settings) {
-        QTest::mouseClick(find(settings, "选择框2"), Qt::LeftButton, {}, QPoint(6, 12));
-        retype(find(settings, "编辑框1"), QStringLiteral("1"));
-        retype(find(settings, "编辑框2"), QStringLiteral("9"));
-        retype(static_cast<QComboBox*>(find(settings, "组合框1"))->lineEdit(), QStringLiteral("3"));
-        retype(find(settings, "编辑框3"), QStringLiteral("2"));
-        QTest::mouseClick(find(settings, "按钮1"), Qt::LeftButton);
+        QTest::mouseClick(find(settings, kQuestionKinds[1].checkBox.name), Qt::LeftButton, {},
+                          QPoint(6, 12));
+        retype(find(settings, settings_design::kMinimum.name), QStringLiteral("1"));
+        retype(find(settings, settings_design::kMaximum.name), QStringLiteral("9"));
+        retype(static_cast<QComboBox*>(find(settings, settings_design::kSeconds.name))->lineEdit(),
+               QStringLiteral("3"));
+        retype(find(settings, settings_design::kCount.name), QStringLiteral("2"));
+        QTest::mouseClick(find(settings, settings_design::kOk.name), Qt::LeftButton);
     });
-    QWidget* generate = find(&window, "按钮4");
+    QWidget* generate = find(&window, design(Ctl::Generate).name);
     const QPoint middle = generate->rect().center();
     QMouseEvent rightPress(QEvent::MouseButtonPress, middle, generate->mapToGlobal(middle),
                            Qt::RightButton, Qt::RightButton, Qt::NoModifier);
@@ -123,25 +127,25 @@ void script(MainWindow& window, TickGate& gate, ModalHook& hook) {
     QMenu& menu = window.settingsMenu();
     QTest::mouseClick(&menu, Qt::LeftButton, {},
                       menu.actionGeometry(menu.actions().value(0)).center());
-    click(&window, "按钮4");
+    click(&window, design(Ctl::Generate).name);
     hook.then(press("确定"));
     hook.then([](QWidget* report) { pressEscape(report); });
     runOutOfTime(gate);
-    click(&window, "按钮5");
+    click(&window, design(Ctl::WrongListToggle).name);
 
     // A refused count, then a drill handed in too early and timed out.
     setCount(window, "0");
     hook.then(press("确定"));
-    click(&window, "按钮4");
+    click(&window, design(Ctl::Generate).name);
     setCount(window, "2");
-    click(&window, "按钮4");
+    click(&window, design(Ctl::Generate).name);
     answer(window, QStringLiteral("5"));
     hook.then(press("确定"));
-    click(&window, "按钮3");
+    click(&window, design(Ctl::HandIn).name);
     hook.then(press("确定"));
     hook.then([](QWidget* report) { report->close(); });
     runOutOfTime(gate);
-    click(&window, "按钮5");
+    click(&window, design(Ctl::WrongListToggle).name);
 
     if (!hook.allTaken()) complain(QStringLiteral("a planned window did not open"));
     // Escape ends the program, as the close box does.

@@ -24,9 +24,11 @@
 
 #include "engine/generation.h"
 #include "engine/grading.h"
+#include "engine/main_window_design.h"
 #include "engine/startup.h"
 #include "harness.h"
 #include "ui/main_window.h"
+#include "ui/settings_window_design.h"
 #include "ui/text_bridge.h"
 #include "ui/window_frame.h"
 
@@ -234,12 +236,12 @@ QWidget* RandomDriver::inside(QWidget* window, const char* name) const {
 
 void RandomDriver::mainAction() {
     const int p = rng_.below(1000);
-    if (p < 70) return clickButton("按钮1");
-    if (p < 140) return clickButton("按钮2");
-    if (p < 190) return clickButton("按钮3");
-    if (p < 220) return clickButton("按钮4");
-    if (p < 260) return clickButton("按钮5");
-    if (p < 310) return clickButton("按钮6");
+    if (p < 70) return clickButton(design(Ctl::Previous).name);
+    if (p < 140) return clickButton(design(Ctl::Next).name);
+    if (p < 190) return clickButton(design(Ctl::HandIn).name);
+    if (p < 220) return clickButton(design(Ctl::Generate).name);
+    if (p < 260) return clickButton(design(Ctl::WrongListToggle).name);
+    if (p < 310) return clickButton(design(Ctl::Answer).name);
     if (p < 400) return typeAnswer();
     if (p < 500) return answerRight();
     if (p < 570) return enterInAnswerBox();
@@ -269,7 +271,7 @@ void RandomDriver::clickButton(const char* name) {
 }
 
 void RandomDriver::typeAnswer() {
-    QWidget* box = control("编辑框2");
+    QWidget* box = control(design(Ctl::AnswerBox).name);
     QTest::mouseClick(box, Qt::LeftButton);
     const QString text = randomText(rng_);
     switch (rng_.below(6)) {
@@ -303,7 +305,7 @@ void RandomDriver::answerRight() {
     QString answer = toQString(session.correctAnswers.at(session.currentIndex));
     if (rng_.percent(10)) answer = QStringLiteral("0") + answer;
     if (rng_.percent(5)) answer += QStringLiteral(" ");
-    QWidget* box = control("编辑框2");
+    QWidget* box = control(design(Ctl::AnswerBox).name);
     QTest::mouseClick(box, Qt::LeftButton);
     const bool paste = rng_.percent(30) || answer.contains(QLatin1Char('e'));
     note(QStringLiteral("%1 the answer \"%2\" and submit").arg(paste ? "paste" : "type", answer));
@@ -317,7 +319,7 @@ void RandomDriver::answerRight() {
         QTest::keyClick(box, rng_.percent(80) ? Qt::Key_Return : Qt::Key_Enter,
                         randomModifiers(rng_));
     } else {
-        QTest::mouseClick(control("按钮6"), Qt::LeftButton);
+        QTest::mouseClick(control(design(Ctl::Answer).name), Qt::LeftButton);
     }
 }
 
@@ -327,13 +329,13 @@ void RandomDriver::enterInAnswerBox() {
     note(QStringLiteral("Enter%1 with modifiers %2 in 编辑框2")
              .arg(keypad ? " (keypad)" : "")
              .arg(static_cast<int>(modifiers)));
-    QWidget* box = control("编辑框2");
+    QWidget* box = control(design(Ctl::AnswerBox).name);
     if (rng_.percent(70)) box->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(box, keypad ? Qt::Key_Enter : Qt::Key_Return, modifiers);
 }
 
 void RandomDriver::editCountBox() {
-    QWidget* box = control("编辑框3");
+    QWidget* box = control(design(Ctl::CountBox).name);
     const QString count = countText(rng_, window_->drill().session.questions.length());
     QTest::mouseClick(box, Qt::LeftButton);
     switch (rng_.below(5)) {
@@ -364,13 +366,16 @@ void RandomDriver::editCountBox() {
         note(QStringLiteral("Tab out of 编辑框3"));
         QTest::keyClick(box, Qt::Key_Tab);
     } else if (then < 6) {
-        clickButton("按钮4");
+        clickButton(design(Ctl::Generate).name);
     }
 }
 
 void RandomDriver::moveFocus() {
-    static const char* const targets[] = {"编辑框2", "编辑框3", "按钮1", "按钮2",
-                                          "按钮3",   "按钮4",   "按钮5", "按钮6"};
+    static const char* const targets[] = {
+        design(Ctl::AnswerBox).name,       design(Ctl::CountBox).name,
+        design(Ctl::Previous).name,        design(Ctl::Next).name,
+        design(Ctl::HandIn).name,          design(Ctl::Generate).name,
+        design(Ctl::WrongListToggle).name, design(Ctl::Answer).name};
     if (rng_.percent(40)) {
         QWidget* from = window_->focusWidget() != nullptr ? window_->focusWidget() : window_.get();
         const bool back = rng_.percent(30);
@@ -385,7 +390,7 @@ void RandomDriver::moveFocus() {
 }
 
 void RandomDriver::openMenu() {
-    QWidget* generate = control("按钮4");
+    QWidget* generate = control(design(Ctl::Generate).name);
     const QPoint at(generate->width() / 2, generate->height() / 2);
     if (rng_.percent(80)) {
         note(QStringLiteral("right press on 按钮4"));
@@ -508,7 +513,9 @@ void RandomDriver::finishModal(QWidget* modal, int attempt) {
 void RandomDriver::settingsAction(QWidget* settings) {
     const int p = rng_.below(100);
     if (p < 45) {
-        static const char* const boxes[] = {"编辑框1", "编辑框2", "编辑框3", "组合框1"};
+        static const char* const boxes[] = {
+            settings_design::kMinimum.name, settings_design::kMaximum.name,
+            settings_design::kCount.name, settings_design::kSeconds.name};
         const char* name = boxes[rng_.below(4)];
         QWidget* widget = inside(settings, name);
         auto* combo = qobject_cast<QComboBox*>(widget);
@@ -519,9 +526,10 @@ void RandomDriver::settingsAction(QWidget* settings) {
             return;
         }
         QWidget* edit = combo != nullptr ? static_cast<QWidget*>(combo->lineEdit()) : widget;
-        const QString text = std::strcmp(name, "编辑框3") == 0 ? countText(rng_, 10)
-                             : combo != nullptr                ? secondsText(rng_)
-                                                               : operandText(rng_);
+        const QString text = std::strcmp(name, settings_design::kCount.name) == 0
+                                 ? countText(rng_, 10)
+                             : combo != nullptr ? secondsText(rng_)
+                                                : operandText(rng_);
         QTest::mouseClick(edit, Qt::LeftButton);
         switch (rng_.below(4)) {
             case 0:
@@ -544,8 +552,9 @@ void RandomDriver::settingsAction(QWidget* settings) {
         return;
     }
     if (p < 65) {
-        auto* box =
-            static_cast<QCheckBox*>(inside(settings, rng_.percent(50) ? "选择框1" : "选择框2"));
+        auto* box = static_cast<QCheckBox*>(
+            inside(settings, rng_.percent(50) ? kQuestionKinds[0].checkBox.name
+                                              : kQuestionKinds[1].checkBox.name));
         note(QStringLiteral("toggle %1").arg(box->objectName()));
         if (rng_.percent(50)) {
             QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
@@ -563,7 +572,7 @@ void RandomDriver::settingsAction(QWidget* settings) {
     }
     if (p < 92) {
         note(QStringLiteral("click 确定 in SettingsWindow"));
-        QTest::mouseClick(inside(settings, "按钮1"), Qt::LeftButton);
+        QTest::mouseClick(inside(settings, settings_design::kOk.name), Qt::LeftButton);
         return;
     }
     QWidget* from = settings->focusWidget() != nullptr ? settings->focusWidget() : settings;
@@ -615,11 +624,13 @@ void RandomDriver::check() {
     lastWrongLength_ = wrong;
     if (s.answeredCount < 0) fail(QStringLiteral("answeredCount %1").arg(s.answeredCount));
 
-    const QString answerCaption = static_cast<QPushButton*>(control("按钮6"))->text();
+    const QString answerCaption =
+        static_cast<QPushButton*>(control(design(Ctl::Answer).name))->text();
     if (answerCaption != QStringLiteral("答题") && answerCaption != QStringLiteral("修改")) {
         fail(QStringLiteral("按钮6 reads \"%1\"").arg(answerCaption));
     }
-    const QString listCaption = static_cast<QPushButton*>(control("按钮5"))->text();
+    const QString listCaption =
+        static_cast<QPushButton*>(control(design(Ctl::WrongListToggle).name))->text();
     const bool listOpen = listCaption == QStringLiteral("关闭错题");
     if (!listOpen && listCaption != QStringLiteral("列出错题")) {
         fail(QStringLiteral("按钮5 reads \"%1\"").arg(listCaption));
@@ -629,7 +640,7 @@ void RandomDriver::check() {
     if (listOpen != (outer == 440)) {
         fail(QStringLiteral("按钮5 reads \"%1\" at height %2").arg(listCaption).arg(outer));
     }
-    if (window_->countdownTimer().isActive() && !control("按钮3")->isEnabled()) {
+    if (window_->countdownTimer().isActive() && !control(design(Ctl::HandIn).name)->isEnabled()) {
         fail(QStringLiteral("countdown runs while 按钮3 is disabled"));
     }
 }

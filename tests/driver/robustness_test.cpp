@@ -16,11 +16,14 @@
 #include <memory>
 
 #include "engine/generation.h"
+#include "engine/main_window_design.h"
 #include "engine/startup.h"
 #include "harness.h"
 #include "rules/codepage.h"
 #include "ui/main_window.h"
 #include "ui/number_edit.h"
+#include "ui/report_window_design.h"
+#include "ui/settings_window_design.h"
 #include "ui/text_bridge.h"
 
 namespace numbrio::driver {
@@ -60,8 +63,8 @@ class Robustness : public ::testing::Test {
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
-    QWidget* answerBox() { return get("编辑框2"); }
-    QWidget* countBox() { return get("编辑框3"); }
+    QWidget* answerBox() { return get(design(Ctl::AnswerBox).name); }
+    QWidget* countBox() { return get(design(Ctl::CountBox).name); }
     void click(const char* name) { QTest::mouseClick(get(name), Qt::LeftButton); }
 
     // Everything in the box replaced by typing, as a pupil does it.
@@ -78,7 +81,7 @@ class Robustness : public ::testing::Test {
     }
     void generate(int count) {
         setCount(QString::number(count));
-        click("按钮4");
+        click(design(Ctl::Generate).name);
         ASSERT_EQ(d.session.questions.length(), count);
     }
     void answer(const QString& text) {
@@ -92,7 +95,7 @@ class Robustness : public ::testing::Test {
         }
     }
     void rightPressOnGenerate() {
-        QWidget* generate = get("按钮4");
+        QWidget* generate = get(design(Ctl::Generate).name);
         const QPoint middle = generate->rect().center();
         QMouseEvent press(QEvent::MouseButtonPress, middle, generate->mapToGlobal(middle),
                           Qt::RightButton, Qt::RightButton, Qt::NoModifier);
@@ -119,7 +122,9 @@ class Robustness : public ::testing::Test {
     void thenReport() {
         hook.then([this](QWidget* report) {
             opened << shown(report);
-            for (const char* name : {"标签2", "标签3", "标签4", "标签9", "标签7"}) {
+            for (const char* name : {report_design::kQuestions.name, report_design::kRight.name,
+                                     report_design::kWrong.name, report_design::kAnswered.name,
+                                     report_design::kVerdict.name}) {
                 figures << labelText(report, name);
             }
             QTest::mouseClick(buttonWithText(report, QStringLiteral("确定")), Qt::LeftButton);
@@ -132,9 +137,12 @@ class Robustness : public ::testing::Test {
 
     // The lines of the wrong-answer list, once it is opened.
     QStringList wrongListLines() {
-        click("按钮5");
-        EXPECT_EQ(get<QPushButton>("按钮5")->text(), QStringLiteral("关闭错题"));
-        QStringList lines = get<QPlainTextEdit>("编辑框1")->toPlainText().split(QLatin1Char('\n'));
+        click(design(Ctl::WrongListToggle).name);
+        EXPECT_EQ(get<QPushButton>(design(Ctl::WrongListToggle).name)->text(),
+                  QStringLiteral("关闭错题"));
+        QStringList lines = get<QPlainTextEdit>(design(Ctl::WrongList).name)
+                                ->toPlainText()
+                                .split(QLatin1Char('\n'));
         EXPECT_EQ(lines.takeLast(), QString()) << "the last line ends with a line break";
         return lines;
     }
@@ -142,8 +150,8 @@ class Robustness : public ::testing::Test {
     void expectGradedOnce() {
         EXPECT_EQ(d.gradings, 1u);
         EXPECT_FALSE(w.countdownTimer().isActive());
-        EXPECT_FALSE(get("按钮3")->isEnabled());
-        EXPECT_TRUE(get("按钮5")->isEnabled());
+        EXPECT_FALSE(get(design(Ctl::HandIn).name)->isEnabled());
+        EXPECT_TRUE(get(design(Ctl::WrongListToggle).name)->isEnabled());
     }
 
     MainWindow w;
@@ -208,14 +216,14 @@ TEST_P(TimeOutOnTop, GradesOnceAndTheResumedOperationChangesNothing) {
     });
     switch (c.opener) {
         case Opener::HandIn:
-            click("按钮3");
+            click(design(Ctl::HandIn).name);
             break;
         case Opener::EmptyAnswer:
             answer({});
             break;
         case Opener::ZeroCount:
             setCount(QStringLiteral("0"));
-            click("按钮4");
+            click(design(Ctl::Generate).name);
             break;
         case Opener::SettingsMenu:
             chooseSettingsFromTheMenu();
@@ -257,15 +265,16 @@ TEST_P(CountChanged, NavigationAnsweringAndGradingStayWithTheDrillOnShow) {
     generate(3);
     answer(correct(1));
     setCount(QString::fromUtf8(GetParam()));
-    for (int i = 0; i < 4; ++i) click("按钮2");
-    EXPECT_EQ(get<QLabel>("标签1")->text(), QStringLiteral("第3题，共3题"));
+    for (int i = 0; i < 4; ++i) click(design(Ctl::Next).name);
+    EXPECT_EQ(get<QLabel>(design(Ctl::QuestionNumber).name)->text(),
+              QStringLiteral("第3题，共3题"));
 
     answer(QStringLiteral("-1"));  // never right: no question has a negative answer
     EXPECT_EQ(d.session.answeredCount, 2);
     EXPECT_EQ(d.session.userAnswers.length(), 3);
 
     thenPress("确定");
-    click("按钮3");
+    click(design(Ctl::HandIn).name);
     EXPECT_EQ(d.gradings, 0u);
     thenTimeOut();
     runOutOfTime();
@@ -277,8 +286,9 @@ TEST_P(CountChanged, NavigationAnsweringAndGradingStayWithTheDrillOnShow) {
     EXPECT_EQ(wrongListLines().size(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, CountChanged,
-                         ::testing::Values("5", "2", "0", "-3", "100001", "2147483647"),
+// One count through the real count box; which counts the drill on show
+// ignores is the engine's table (CountChangedDuringADrill).
+INSTANTIATE_TEST_SUITE_P(Counts, CountChanged, ::testing::Values("2"),
                          [](const auto& info) {
                              const std::string box = info.param;
                              return box[0] == '-' ? "Minus" + box.substr(1) : "Box" + box;
@@ -294,12 +304,13 @@ TEST_F(Robustness, HandInBeforeAnyDrillWithTheLargestCount) {
     startUp(drill);
     fresh.show();
     activate(&fresh);
-    auto* box = fresh.findChild<QWidget*>(QStringLiteral("编辑框3"));
+    auto* box = fresh.findChild<QWidget*>(QString::fromUtf8(design(Ctl::CountBox).name));
     retype(box, QStringLiteral("2147483647"));
     QTest::keyClick(box, Qt::Key_Tab);
 
     thenReport();
-    QTest::mouseClick(fresh.findChild<QWidget*>(QStringLiteral("按钮3")), Qt::LeftButton);
+    QTest::mouseClick(fresh.findChild<QWidget*>(QString::fromUtf8(design(Ctl::HandIn).name)),
+                      Qt::LeftButton);
 
     EXPECT_EQ(opened, QStringList({QStringLiteral("题目数不可为0"), "ReportWindow"}));
     EXPECT_EQ(figures.value(4), QStringLiteral("本次练习没有做！！！"));
@@ -319,7 +330,7 @@ TEST_F(Robustness, DestroyingAShownWindowWithTheCountBoxFocused) {
     auto fresh = std::make_unique<MainWindow>();
     fresh->show();
     activate(fresh.get());
-    auto* box = fresh->findChild<NumberEdit*>(QStringLiteral("编辑框3"));
+    auto* box = fresh->findChild<NumberEdit*>(QString::fromUtf8(design(Ctl::CountBox).name));
     retype(box, QStringLiteral("007"));
     ASSERT_TRUE(box->hasFocus());
     int changesOnTheWayOut = 0;
@@ -347,7 +358,8 @@ TEST_P(AllowanceBeyondTheCountdown, IsRefused) {
     const AllowanceCase& c = GetParam();
     hook.then([this, &c](QWidget* settings) {
         opened << shown(settings);
-        retype(settings->findChild<QComboBox*>(QStringLiteral("组合框1"))->lineEdit(),
+        retype(settings->findChild<QComboBox*>(QString::fromUtf8(settings_design::kSeconds.name))
+                   ->lineEdit(),
                QString::fromUtf8(c.seconds));
         QTest::mouseClick(buttonWithText(settings, QStringLiteral("确定")), Qt::LeftButton);
     });
@@ -399,12 +411,12 @@ TEST_P(PastedAnswer, KeepsWhatGbkCannotHoldAsAQuestionMark) {
 
     EXPECT_EQ(gbkToUtf8(d.session.userAnswers.at(1)), c.stored);
     EXPECT_EQ(d.session.answeredCount, 1);
-    EXPECT_EQ(get<QLineEdit>("编辑框2")->text(), QString::fromUtf8(c.stored));
-    EXPECT_EQ(get<QPushButton>("按钮6")->text(), QStringLiteral("修改"));
+    EXPECT_EQ(get<QLineEdit>(design(Ctl::AnswerBox).name)->text(), QString::fromUtf8(c.stored));
+    EXPECT_EQ(get<QPushButton>(design(Ctl::Answer).name)->text(), QStringLiteral("修改"));
 
     thenPress("是");
     thenReport();
-    click("按钮3");
+    click(design(Ctl::HandIn).name);
     EXPECT_EQ(figures.mid(0, 4), QStringList({"1", "0", "1", "1"}));
     EXPECT_EQ(wrongListLines(),
               QStringList({question + "=" + correct(1) + QStringLiteral("    你的答案") +

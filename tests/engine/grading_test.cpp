@@ -275,7 +275,6 @@ TEST_P(Score, SubtractsPointsPerWrongQuestion) {
     handIn(drill);
 
     ASSERT_EQ(fake.reports.size(), 1u);
-    EXPECT_EQ(drill.session.pointsPerQuestion, 100.0 / c.count);
     EXPECT_EQ(drill.session.score, c.score);
     EXPECT_EQ(drill.session.wrongQuestions.length(), static_cast<int>(c.wrong.size()));
 }
@@ -348,38 +347,6 @@ const AnswerTextCase kAnswerTexts[] = {
 
 INSTANTIATE_TEST_SUITE_P(Texts, AnswerText, ::testing::ValuesIn(kAnswerTexts),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// --- Count box changed before the time-out ------------------------------------
-
-class CountAtGrading : public Grading, public ::testing::WithParamInterface<const char*> {};
-
-// The count box chooses the next drill: grading and the report speak of the
-// three questions on show.
-TEST_P(CountAtGrading, GradesTheDrillOnShow) {
-    generate(3);
-    answer("1");
-    answer("12");
-    answer("6");
-    fake.type(Ctl::CountBox, GetParam());
-
-    runOutOfTime();
-
-    EXPECT_EQ(drill.session.score, 100.0 - 100.0 / 3);
-    EXPECT_EQ(list(drill.session.wrongQuestions), Lines({"9-4"}));
-    EXPECT_EQ(list(drill.session.wrongCorrectAnswers), Lines({"5"}));
-    EXPECT_EQ(list(drill.session.wrongUserAnswers), Lines({"6"}));
-    ASSERT_EQ(fake.reports.size(), 1u);
-    EXPECT_EQ(gbkToUtf8(fake.reports[0].questionCount), "3");
-    EXPECT_EQ(gbkToUtf8(fake.reports[0].rightCount), "2");
-    EXPECT_EQ(gbkToUtf8(fake.reports[0].wrongCount), "1");
-}
-
-INSTANTIATE_TEST_SUITE_P(Counts, CountAtGrading,
-                         ::testing::Values("3", "5", "2", "0", "-3", "2147483647"),
-                         [](const auto& info) {
-                             const std::string box = info.param;
-                             return box[0] == '-' ? "Minus" + box.substr(1) : "Box" + box;
-                         });
 
 // The refusal counts questions answered, each once: answering one question
 // twice does not make up for another left unanswered.

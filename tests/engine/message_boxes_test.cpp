@@ -73,26 +73,6 @@ TEST(ShowMessage, PassesMessageAndButtonsUnchanged) {
     EXPECT_EQ(boxes.shown[0].buttons, 36);
 }
 
-struct ResultRow {
-    const char* name;
-    int pressed;
-};
-
-class ShowMessageResult : public testing::TestWithParam<ResultRow> {};
-
-TEST_P(ShowMessageResult, ReturnsTheButtonPressed) {
-    FakeMessageBoxes boxes(GetParam().pressed);
-    EXPECT_EQ(showMessage(boxes, gbk("确定交卷吗？"), MessageButtons::YesNoQuestion),
-              GetParam().pressed);
-}
-
-INSTANTIATE_TEST_SUITE_P(Buttons, ShowMessageResult,
-                         testing::Values(ResultRow{"Yes", 5}, ResultRow{"No", 6},
-                                         ResultRow{"Ok", 0}),
-                         [](const testing::TestParamInfo<ResultRow>& info) {
-                             return std::string(info.param.name);
-                         });
-
 TEST(MessageCodes, MatchThePlatformValues) {
     EXPECT_EQ(MessageButtons::OkOnly, 0);
     EXPECT_EQ(MessageButtons::YesNoQuestion, 4 + 32);

@@ -243,16 +243,18 @@ TEST_P(CountChangedDuringADrill, OnlyTheNextDrillHasTheNewSize) {
 
     goNext(drill);
     goNext(drill);
-    answer("5");
-    EXPECT_EQ(list(drill.session.userAnswers), Lines({"1", "12", "5"}));
+    answer("6");  // 9-4: the last question wrong, so that grading must reach it
+    EXPECT_EQ(list(drill.session.userAnswers), Lines({"1", "12", "6"}));
     handIn(drill);
     ASSERT_EQ(fake.reports.size(), 1u);
+    EXPECT_EQ(list(drill.session.wrongQuestions), Lines({"9-4"}));
+    EXPECT_EQ(drill.session.score, 100.0 - 100.0 / 3);
     const ReportContent& report = fake.reports[0];
     EXPECT_EQ(gbkToUtf8(report.questionCount), "3");
     EXPECT_EQ(gbkToUtf8(report.answeredCount), "3");
-    EXPECT_EQ(gbkToUtf8(report.rightCount), "3");
-    EXPECT_EQ(gbkToUtf8(report.wrongCount), "0");
-    EXPECT_EQ(gbkToUtf8(report.verdict), "你真厉害，得了满分！");
+    EXPECT_EQ(gbkToUtf8(report.rightCount), "2");
+    EXPECT_EQ(gbkToUtf8(report.wrongCount), "1");
+    EXPECT_EQ(gbkToUtf8(report.score), "66.7");
 
     fake.messages.clear();
     generateDrill(drill);

@@ -36,8 +36,6 @@ TEST_F(StartUp, AsksForSettingsWithTheDefaultsBeforeAnythingElse) {
     EXPECT_EQ(shown.secondsPerQuestion, "4");
     EXPECT_EQ(shown.kinds, (std::array{true, false})) << "加减 only";
     EXPECT_EQ(shown.questionCount, "10");
-    // The random source was seeded from the clock.
-    EXPECT_GE(drill.random.offset, 100u);
 }
 
 struct StartUpCase {

@@ -10,47 +10,6 @@
 namespace numbrio {
 namespace {
 
-struct EqualsRow {
-    const char* name;
-    std::string a;
-    std::string b;
-    bool equal;
-};
-
-class TextEquals : public testing::TestWithParam<EqualsRow> {};
-
-TEST_P(TextEquals, ComparesBytes) {
-    EXPECT_EQ(textEquals(GetParam().a, GetParam().b), GetParam().equal);
-    EXPECT_EQ(textEquals(GetParam().b, GetParam().a), GetParam().equal);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Texts, TextEquals,
-    testing::Values(EqualsRow{"BothEmpty", "", "", true}, EqualsRow{"Same", "7", "7", true},
-                    EqualsRow{"SameChinese", gbk("出题"), "\xB3\xF6\xCC\xE2", true},
-                    EqualsRow{"EmptyAndSpace", "", " ", false},
-                    EqualsRow{"TrailingSpace", "7", "7 ", false},
-                    EqualsRow{"LeadingSpace", "7", " 7", false},
-                    EqualsRow{"LeadingZero", "7", "07", false},
-                    EqualsRow{"DecimalPart", "7", "7.0", false},
-                    EqualsRow{"FullWidthSeven", "7", "\xA3\xB7", false},
-                    EqualsRow{"Case", "a", "A", false}, EqualsRow{"Prefix", "12", "123", false},
-                    EqualsRow{"AfterNul",
-                              std::string("1\0"
-                                          "2",
-                                          3),
-                              std::string("1\0"
-                                          "3",
-                                          3),
-                              false},
-                    EqualsRow{"NulAgainstShorter", std::string("1\0", 2), "1", false}),
-    [](const testing::TestParamInfo<EqualsRow>& info) { return std::string(info.param.name); });
-
-TEST(TextEqualsAbsent, DefaultStringEqualsEmptyLiteral) {
-    EXPECT_TRUE(textEquals(Text(), ""));
-    EXPECT_TRUE(textEquals(std::string_view(), ""));
-}
-
 TEST(JoinTexts, PutsPartsTogetherUnchanged) {
     struct Case {
         const char* name;

@@ -10,13 +10,16 @@
 #include <memory>
 
 #include "engine/captions.h"
+#include "engine/main_window_design.h"
 #include "engine/report.h"
 #include "rules/codepage.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/report_window.h"
+#include "ui/report_window_design.h"
 #include "ui/settings_window.h"
+#include "ui/settings_window_design.h"
 #include "ui_test_support.h"
 
 namespace numbrio {
@@ -69,14 +72,8 @@ std::unique_ptr<QWidget> stretchedMainWindow(DrillSettings&, MessageBoxes&) {
 }
 
 std::unique_ptr<QWidget> report(DrillSettings&, MessageBoxes&) {
-    ReportContent content;
-    content.questionCount = content.answeredCount = "10";
-    content.rightCount = "8";
-    content.wrongCount = "2";
-    content.secondsUsed = "37";
-    content.average = "3.7";
-    content.score = "80";
-    content.verdict = gbk("一般般啦，要努力呀！");
+    ReportContent content =
+        testing::reportWith({"10", "10", "8", "2", "37", "3.7", "80"}, "一般般啦，要努力呀！");
     content.verdictColour = Rgb{0, 0, 255};
     return std::make_unique<ReportWindow>(content);
 }
@@ -158,33 +155,33 @@ TEST_F(DesignColours, NamedColoursAreTheDesignedOnes) {
     const char* settings = kWindows[1].name;
     const char* report = kWindows[2].name;
     const Row rows[] = {
-        {main, "标签1", QPalette::WindowText, black},
-        {main, "标签2", QPalette::WindowText, black},
-        {main, "标签3", QPalette::WindowText, black},
-        {main, "标签4", QPalette::WindowText, black},
-        {main, "标签4", QPalette::Window, white},
-        {main, "标签5", QPalette::WindowText, black},
-        {main, "编辑框1", QPalette::Text, black},
-        {main, "编辑框1", QPalette::Base, white},
-        {main, "编辑框2", QPalette::Text, black},
-        {main, "编辑框2", QPalette::Base, white},
-        {main, "编辑框3", QPalette::Text, black},
-        {main, "编辑框3", QPalette::Base, white},
+        {main, design(Ctl::QuestionNumber).name, QPalette::WindowText, black},
+        {main, design(Ctl::AnswerCaption).name, QPalette::WindowText, black},
+        {main, design(Ctl::CountCaption).name, QPalette::WindowText, black},
+        {main, design(Ctl::Question).name, QPalette::WindowText, black},
+        {main, design(Ctl::Question).name, QPalette::Window, white},
+        {main, design(Ctl::Countdown).name, QPalette::WindowText, black},
+        {main, design(Ctl::WrongList).name, QPalette::Text, black},
+        {main, design(Ctl::WrongList).name, QPalette::Base, white},
+        {main, design(Ctl::AnswerBox).name, QPalette::Text, black},
+        {main, design(Ctl::AnswerBox).name, QPalette::Base, white},
+        {main, design(Ctl::CountBox).name, QPalette::Text, black},
+        {main, design(Ctl::CountBox).name, QPalette::Base, white},
         // The style draws a group box's title in the text colour.
-        {main, "分组框1", QPalette::Text, black},
-        {settings, "标签1", QPalette::WindowText, black},
-        {settings, "标签2", QPalette::WindowText, black},
-        {settings, "标签3", QPalette::WindowText, black},
-        {settings, "标签4", QPalette::WindowText, black},
-        {settings, "编辑框1", QPalette::Text, black},
-        {settings, "编辑框1", QPalette::Base, white},
-        {settings, "编辑框2", QPalette::Text, black},
-        {settings, "编辑框2", QPalette::Base, white},
-        {settings, "编辑框3", QPalette::Text, black},
-        {settings, "编辑框3", QPalette::Base, white},
-        {settings, "组合框1", QPalette::Text, black},
-        {settings, "组合框1", QPalette::Base, white},
-        {report, "标签1", QPalette::WindowText, black},
+        {main, kWrongListGroup.name, QPalette::Text, black},
+        {settings, settings_design::kMaximumCaption.name, QPalette::WindowText, black},
+        {settings, settings_design::kMinimumCaption.name, QPalette::WindowText, black},
+        {settings, settings_design::kSecondsCaption.name, QPalette::WindowText, black},
+        {settings, settings_design::kCountCaption.name, QPalette::WindowText, black},
+        {settings, settings_design::kMinimum.name, QPalette::Text, black},
+        {settings, settings_design::kMinimum.name, QPalette::Base, white},
+        {settings, settings_design::kMaximum.name, QPalette::Text, black},
+        {settings, settings_design::kMaximum.name, QPalette::Base, white},
+        {settings, settings_design::kCount.name, QPalette::Text, black},
+        {settings, settings_design::kCount.name, QPalette::Base, white},
+        {settings, settings_design::kSeconds.name, QPalette::Text, black},
+        {settings, settings_design::kSeconds.name, QPalette::Base, white},
+        {report, report_design::kFrame.name, QPalette::WindowText, black},
     };
     for (const WindowCase& c : kWindows) {
         std::unique_ptr<QWidget> window = c.make(settings_, boxes_);

@@ -10,9 +10,11 @@
 #include <functional>
 
 #include "engine/generation.h"
+#include "engine/main_window_design.h"
 #include "ui/main_window.h"
 #include "ui/number_edit.h"
 #include "ui/settings_window.h"
+#include "ui/settings_window_design.h"
 #include "ui/text_bridge.h"
 #include "ui_test_support.h"
 
@@ -46,12 +48,12 @@ struct Box {
 void PrintTo(const Box& box, std::ostream* out) { *out << box.name; }
 
 const Box kBoxes[] = {
-    {"AnswerBox", "main", "编辑框2", true},
-    {"CountBox", "main", "编辑框3", true},
-    {"SmallestOperand", "settings", "编辑框1", true},
-    {"LargestOperand", "settings", "编辑框2", true},
-    {"QuestionCount", "settings", "编辑框3", true},
-    {"SecondsField", "settings", "组合框1", false},
+    {"AnswerBox", "main", design(Ctl::AnswerBox).name, true},
+    {"CountBox", "main", design(Ctl::CountBox).name, true},
+    {"SmallestOperand", "settings", settings_design::kMinimum.name, true},
+    {"LargestOperand", "settings", settings_design::kMaximum.name, true},
+    {"QuestionCount", "settings", settings_design::kCount.name, true},
+    {"SecondsField", "settings", settings_design::kSeconds.name, false},
 };
 
 class InputMethod : public ::testing::TestWithParam<Box> {
@@ -63,7 +65,7 @@ class InputMethod : public ::testing::TestWithParam<Box> {
             settings = std::make_unique<SettingsWindow>(main.drill().settings, boxes);
             window = settings.get();
         }
-        if (std::string_view(b.control) == "组合框1") {
+        if (std::string_view(b.control) == settings_design::kSeconds.name) {
             box = control<QComboBox>(window, b.control)->lineEdit();
             changes = std::make_unique<QSignalSpy>(box, &QLineEdit::textEdited);
         } else {
@@ -194,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(Boxes, InputMethod, ::testing::ValuesIn(kBoxes),
 TEST(InputMethodCountBox, CommittedCountIsTidiedWhenLeft) {
     MainWindow w;
     showActive(w);
-    auto* count = control<NumberEdit>(&w, "编辑框3");
+    auto* count = control<NumberEdit>(&w, design(Ctl::CountBox).name);
     count->setFocus();
     count->writeText({});
     commit(count, "007");
@@ -212,9 +214,9 @@ class InputMethodAnswer : public ::testing::Test {
   protected:
     void SetUp() override {
         d.settings = {0, 10, QuestionKinds::AddSub, 4, 0};
-        control<NumberEdit>(&w, "编辑框3")->writeText("3");
+        control<NumberEdit>(&w, design(Ctl::CountBox).name)->writeText("3");
         generateDrill(d);
-        answerBox = control<NumberEdit>(&w, "编辑框2");
+        answerBox = control<NumberEdit>(&w, design(Ctl::AnswerBox).name);
     }
     MainWindow w;
     Drill& d = w.drill();

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
@@ -27,6 +28,8 @@
 #include "engine/startup.h"
 #include "ui/design_builder.h"
 #include "ui/number_edit.h"
+#include "ui/report_window_design.h"
+#include "ui/settings_window_design.h"
 #include "ui/text_bridge.h"
 #include "ui_test_support.h"
 
@@ -62,8 +65,8 @@ class MainWindowTest : public ::testing::Test {
     T* get(const char* name) {
         return control<T>(&w, name);
     }
-    NumberEdit* answerBox() { return get<NumberEdit>("编辑框2"); }
-    NumberEdit* countBox() { return get<NumberEdit>("编辑框3"); }
+    NumberEdit* answerBox() { return get<NumberEdit>(design(Ctl::AnswerBox).name); }
+    NumberEdit* countBox() { return get<NumberEdit>(design(Ctl::CountBox).name); }
     QPushButton* button(const char* name) { return get<QPushButton>(name); }
     QString caption(const char* name) {
         if (auto* label = qobject_cast<QLabel*>(get(name))) return label->text();
@@ -133,11 +136,14 @@ TEST_F(MainWindowTest, ControlsSitWhereTheDesignPutsThem) {
             EXPECT_EQ(textColour(widget), QColor(Qt::black));
         }
     }
-    EXPECT_EQ(get("编辑框1")->parentWidget(), get("分组框1"));
-    EXPECT_TRUE(get<QPlainTextEdit>("编辑框1")->isReadOnly());
-    EXPECT_EQ(get<QLabel>("标签4")->alignment(), Qt::AlignCenter);
-    EXPECT_EQ(get("标签4")->palette().color(QPalette::Window), QColor(Qt::white));
-    for (const char* name : {"按钮1", "按钮2", "按钮3", "按钮4", "按钮5", "按钮6"}) {
+    EXPECT_EQ(get(design(Ctl::WrongList).name)->parentWidget(), get(kWrongListGroup.name));
+    EXPECT_TRUE(get<QPlainTextEdit>(design(Ctl::WrongList).name)->isReadOnly());
+    EXPECT_EQ(get<QLabel>(design(Ctl::Question).name)->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(get(design(Ctl::Question).name)->palette().color(QPalette::Window),
+              QColor(Qt::white));
+    for (const char* name : {design(Ctl::Previous).name, design(Ctl::Next).name,
+                             design(Ctl::HandIn).name, design(Ctl::Generate).name,
+                             design(Ctl::WrongListToggle).name, design(Ctl::Answer).name}) {
         EXPECT_FALSE(button(name)->isDefault()) << name;
     }
 }
@@ -145,7 +151,7 @@ TEST_F(MainWindowTest, ControlsSitWhereTheDesignPutsThem) {
 // Only the height changes; the wrong-answer list starts just below the
 // client area of the normal height.
 TEST_F(MainWindowTest, HeightSwitchesTheWrongListInAndOutOfSight) {
-    const QRect group = get("分组框1")->geometry();
+    const QRect group = get(kWrongListGroup.name)->geometry();
     w.setWindowHeight(440);
     EXPECT_EQ(w.size(), QSize(442, 410));
     EXPECT_TRUE(w.rect().contains(group));
@@ -166,14 +172,16 @@ TEST_F(MainWindowTest, TabReachesTheWrongListOnlyWhileItIsInSight) {
         return visited;
     };
     const QStringList atNormalHeight = focusChain();
-    EXPECT_FALSE(atNormalHeight.contains(QStringLiteral("编辑框1")))
+    EXPECT_FALSE(atNormalHeight.contains(QString::fromUtf8(design(Ctl::WrongList).name)))
         << atNormalHeight.join(' ').toStdString();
     for (const char* name :
-         {"编辑框2", "按钮6", "按钮1", "按钮2", "按钮3", "按钮5", "编辑框3", "按钮4"}) {
+         {design(Ctl::AnswerBox).name, design(Ctl::Answer).name, design(Ctl::Previous).name,
+          design(Ctl::Next).name, design(Ctl::HandIn).name, design(Ctl::WrongListToggle).name,
+          design(Ctl::CountBox).name, design(Ctl::Generate).name}) {
         EXPECT_TRUE(atNormalHeight.contains(QString::fromUtf8(name))) << name;
     }
     w.setWindowHeight(440);
-    EXPECT_TRUE(focusChain().contains(QStringLiteral("编辑框1")));
+    EXPECT_TRUE(focusChain().contains(QString::fromUtf8(design(Ctl::WrongList).name)));
 }
 
 TEST_F(MainWindowTest, CountBoxFiltersTidiesAndSetsTheCount) {
@@ -185,12 +193,11 @@ TEST_F(MainWindowTest, CountBoxFiltersTidiesAndSetsTheCount) {
         QString shown;
         std::int32_t count;
     };
+    // One row per way into the box; the tidy texts themselves are the input
+    // rules' own table.
     const Case cases[] = {
         {"letter rejected", "12a", false, false, "12", 12},
-        {"zero emptied on leaving", "0", false, true, "", 0},
         {"leading zeros on leaving", "007", false, true, "7", 7},
-        {"lone minus emptied on leaving", "-", false, true, "", 0},
-        {"negative kept", "-3", false, true, "-3", -3},
         {"pasted beyond the range", "99999999999", true, true, "2147483647", 2147483647},
     };
     showActive(w);
@@ -244,8 +251,8 @@ TEST_P(MainWindowEnter, SubmitsTheAnswer) {
     EXPECT_EQ(at(d.session.userAnswers, 1), "5");
     EXPECT_EQ(d.session.answeredCount, 1);
     EXPECT_EQ(d.session.currentIndex, 2);
-    EXPECT_EQ(caption("标签1"), QStringLiteral("第2题，共3题"));
-    EXPECT_EQ(caption("标签4"), at(d.session.questions, 2));
+    EXPECT_EQ(caption(design(Ctl::QuestionNumber).name), QStringLiteral("第2题，共3题"));
+    EXPECT_EQ(caption(design(Ctl::Question).name), at(d.session.questions, 2));
     EXPECT_EQ(answerBox()->text(), "");
 }
 
@@ -259,7 +266,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<EnterCase>& info) { return info.param.name; });
 
 TEST_F(MainWindowTest, EscapeClosesTheWindowDuringADrill) {
-    for (const char* focused : {"编辑框2", "编辑框3", "按钮6", "按钮4"}) {
+    for (const char* focused : {design(Ctl::AnswerBox).name, design(Ctl::CountBox).name,
+                                design(Ctl::Answer).name, design(Ctl::Generate).name}) {
         SCOPED_TRACE(focused);
         generate(3);
         showActive(w);
@@ -291,7 +299,7 @@ TEST_F(MainWindowTest, CountdownReadsItsCurrentTextWhenAsked) {
     generate(3);
     countdownTick(d);
     countdownTick(d);
-    QLabel* countdown = get<QLabel>("标签5");
+    QLabel* countdown = get<QLabel>(design(Ctl::Countdown).name);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(countdown)->text(QAccessible::Name),
               QStringLiteral("剩余时间：10秒"));
 }
@@ -303,13 +311,13 @@ TEST_F(MainWindowTest, RightPressOnGenerateOpensTheSettingsMenu) {
     // Through the window, as the platform delivers it: the press, the
     // context-menu event that follows it, and the release.
     const QPoint pressed(10, 12);
-    const QPoint inWindow = button("按钮4")->mapTo(&w, pressed);
+    const QPoint inWindow = button(design(Ctl::Generate).name)->mapTo(&w, pressed);
     QTest::mousePress(w.windowHandle(), Qt::RightButton, {}, inWindow);
     QMenu& menu = w.settingsMenu();
     ASSERT_TRUE(menu.isVisible());
     QTest::mouseRelease(w.windowHandle(), Qt::RightButton, {}, inWindow);
     EXPECT_TRUE(menu.isVisible()) << "the release dismissed the menu";
-    EXPECT_EQ(menu.pos(), button("按钮4")->mapToGlobal(pressed) + QPoint(3, 3));
+    EXPECT_EQ(menu.pos(), button(design(Ctl::Generate).name)->mapToGlobal(pressed) + QPoint(3, 3));
     ASSERT_EQ(menu.actions().size(), 1);
     const QAction* item = menu.actions().first();
     EXPECT_EQ(item->text(), QStringLiteral("设置"));
@@ -318,7 +326,7 @@ TEST_F(MainWindowTest, RightPressOnGenerateOpensTheSettingsMenu) {
     menu.close();
 
     // A left click generates as usual and shows no menu.
-    QTest::mouseClick(button("按钮4"), Qt::LeftButton);
+    QTest::mouseClick(button(design(Ctl::Generate).name), Qt::LeftButton);
     EXPECT_FALSE(menu.isVisible());
     EXPECT_EQ(d.session.questions.length(), 10);
 }
@@ -331,7 +339,7 @@ TEST_F(MainWindowTest, RightPressOnGenerateLeavesTheFocusWhereItWas) {
     showActive(w);
     ASSERT_EQ(QApplication::focusWidget(), answerBox());
     const QStringList questions = all(d.session.questions);
-    const QPoint onButton = button("按钮4")->mapTo(&w, QPoint(10, 12));
+    const QPoint onButton = button(design(Ctl::Generate).name)->mapTo(&w, QPoint(10, 12));
     QTest::mousePress(w.windowHandle(), Qt::RightButton, {}, onButton);
     QMenu& menu = w.settingsMenu();
     ASSERT_TRUE(menu.isVisible());
@@ -346,9 +354,49 @@ TEST_F(MainWindowTest, RightPressOnGenerateLeavesTheFocusWhereItWas) {
     EXPECT_EQ(all(d.session.questions), questions) << "Space generated a new drill";
 
     // A left press still takes the focus, as a click does.
-    QTest::mousePress(button("按钮4"), Qt::LeftButton);
-    EXPECT_EQ(QApplication::focusWidget(), button("按钮4"));
-    QTest::mouseRelease(button("按钮4"), Qt::LeftButton);
+    QTest::mousePress(button(design(Ctl::Generate).name), Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), button(design(Ctl::Generate).name));
+    QTest::mouseRelease(button(design(Ctl::Generate).name), Qt::LeftButton);
+}
+
+// After a click on a drill button the pupil's typing goes to the answer box
+// (the operations leave the focus there), wherever the focus was before;
+// from the keyboard the buttons are still Tab stops.
+TEST_F(MainWindowTest, ClickOnADrillButtonLeavesTheKeyboardWithTheAnswerBox) {
+    const struct {
+        Ctl button;
+        const char* reply;  // the box the click opens, answered
+    } cases[] = {{Ctl::Previous, nullptr},
+                 {Ctl::Next, nullptr},
+                 {Ctl::Answer, nullptr},
+                 {Ctl::HandIn, "确定"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(design(c.button).caption);
+        generate(3);
+        showActive(w);
+        answer(at(d.session.correctAnswers, 1));  // on question 2: both ways open
+        typeText(answerBox(), "4");
+        countBox()->setFocus();
+        if (c.reply != nullptr) answerMessage(QString::fromUtf8(c.reply));
+        click(design(c.button).name);
+        // The window is active again once a box has closed.
+        (void)QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 5000);
+        ASSERT_EQ(QApplication::focusWidget(), answerBox());
+        typeText(QApplication::focusWidget(), "7");
+        EXPECT_TRUE(answerBox()->text().endsWith(QLatin1Char('7')));
+    }
+
+    answerBox()->setFocus();
+    QStringList tabbed;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        tabbed << QApplication::focusWidget()->objectName();
+    }
+    QStringList drillButtons;
+    for (Ctl button : {Ctl::Answer, Ctl::Previous, Ctl::Next, Ctl::HandIn}) {
+        drillButtons << QString::fromUtf8(design(button).name);
+    }
+    EXPECT_EQ(tabbed, drillButtons);
 }
 
 // Without a mouse: the menu key or Shift+F10 on the focused generate button
@@ -356,7 +404,7 @@ TEST_F(MainWindowTest, RightPressOnGenerateLeavesTheFocusWhereItWas) {
 TEST_F(MainWindowTest, SettingsMenuOpensFromTheKeyboard) {
     countBox()->writeText("10");
     showActive(w);
-    QPushButton* generateButton = button("按钮4");
+    QPushButton* generateButton = button(design(Ctl::Generate).name);
     QMenu& menu = w.settingsMenu();
     const QPoint below =
         generateButton->mapToGlobal(QPoint(0, generateButton->height())) + QPoint(3, 3);
@@ -389,10 +437,10 @@ TEST_F(MainWindowTest, ChoosingSettingsFromTheMenuChangesOnlyTheSettings) {
         SCOPED_TRACE(chooser == Qt::LeftButton ? "left" : "right");
         generate(4);
         showActive(w);
-        const QString firstQuestion = caption("标签4");
+        const QString firstQuestion = caption(design(Ctl::Question).name);
         const QStringList questions = all(d.session.questions);
         const std::int32_t remaining = d.session.remainingSeconds;
-        QTest::mousePress(button("按钮4"), Qt::RightButton, {}, QPoint(5, 5));
+        QTest::mousePress(button(design(Ctl::Generate).name), Qt::RightButton, {}, QPoint(5, 5));
         QMenu& menu = w.settingsMenu();
         ASSERT_TRUE(menu.isVisible());
         bool countdownRan = false;
@@ -400,8 +448,8 @@ TEST_F(MainWindowTest, ChoosingSettingsFromTheMenuChangesOnlyTheSettings) {
             EXPECT_EQ(settings->objectName(), "SettingsWindow");
             EXPECT_NE(settings->windowModality(), Qt::NonModal);
             countdownRan = w.countdownTimer().isActive();
-            retype(control(settings, "编辑框3"), "20");
-            retype(control(settings, "编辑框1"), "50");
+            retype(control(settings, settings_design::kCount.name), "20");
+            retype(control(settings, settings_design::kMinimum.name), "50");
             clickButton(settings, QStringLiteral("确定"));
         });
         const QRect item = menu.actionGeometry(menu.actions().first());
@@ -412,7 +460,7 @@ TEST_F(MainWindowTest, ChoosingSettingsFromTheMenuChangesOnlyTheSettings) {
         EXPECT_EQ(d.settings.minOperand, 50);
         EXPECT_EQ(countBox()->text(), "20") << "the box shows the next drill's size";
         EXPECT_EQ(all(d.session.questions), questions);
-        EXPECT_EQ(caption("标签4"), firstQuestion);
+        EXPECT_EQ(caption(design(Ctl::Question).name), firstQuestion);
         EXPECT_LE(d.session.remainingSeconds, remaining);
     }
 }
@@ -435,8 +483,8 @@ TEST_F(MainWindowTest, StartUpWithTheSettingsConfirmedRunsADrillOfTen) {
     EXPECT_EQ(d.session.remainingSeconds, 40);
     EXPECT_TRUE(w.countdownTimer().isActive());
     EXPECT_EQ(w.countdownTimer().interval(), 1000);
-    EXPECT_EQ(caption("标签1"), QStringLiteral("第1题，共10题"));
-    EXPECT_EQ(caption("标签4"), at(d.session.questions, 1));
+    EXPECT_EQ(caption(design(Ctl::QuestionNumber).name), QStringLiteral("第1题，共10题"));
+    EXPECT_EQ(caption(design(Ctl::Question).name), at(d.session.questions, 1));
     EXPECT_EQ(w.focusWidget(), answerBox());
 }
 
@@ -488,10 +536,12 @@ TEST_F(MainWindowTest, StartUpWithTheSettingsClosedShowsTheZeroCountMessage) {
         EXPECT_EQ(seen.title, QStringLiteral("信息："));
         EXPECT_FALSE(fresh.isVisible());
         EXPECT_EQ(fresh.drill().settings.questionCount, 0);
-        EXPECT_EQ(control<QLineEdit>(&fresh, "编辑框3")->text(), "0");
-        EXPECT_EQ(control<QLabel>(&fresh, "标签1")->text(), QStringLiteral("第1题"));
-        EXPECT_EQ(control<QLabel>(&fresh, "标签4")->text(), QStringLiteral("题目"));
-        EXPECT_EQ(fresh.focusWidget(), control(&fresh, "编辑框3"));
+        EXPECT_EQ(control<QLineEdit>(&fresh, design(Ctl::CountBox).name)->text(), "0");
+        EXPECT_EQ(control<QLabel>(&fresh, design(Ctl::QuestionNumber).name)->text(),
+                  QStringLiteral("第1题"));
+        EXPECT_EQ(control<QLabel>(&fresh, design(Ctl::Question).name)->text(),
+                  QStringLiteral("题目"));
+        EXPECT_EQ(fresh.focusWidget(), control(&fresh, design(Ctl::CountBox).name));
         EXPECT_FALSE(fresh.countdownTimer().isActive());
     }
 }
@@ -507,12 +557,13 @@ TEST_F(MainWindowTest, RefusalsAndDeclinesLeaveTheDrillRunning) {
     };
     const Case cases[] = {
         {"empty answer", 0, nullptr, QStringLiteral("请输入答案"), " ", QStringLiteral("确定")},
-        {"answers missing", 1, "按钮3", QStringLiteral("你还有2题没做，不可以交卷！"),
-         QStringLiteral("信息："), QStringLiteral("确定")},
-        {"hand-in declined", 3, "按钮3", QStringLiteral("你确认交卷吗？"), QStringLiteral("信息："),
-         QStringLiteral("否")},
-        {"hand-in escaped", 3, "按钮3", QStringLiteral("你确认交卷吗？"), QStringLiteral("信息："),
-         ""},
+        {"answers missing", 1, design(Ctl::HandIn).name,
+         QStringLiteral("你还有2题没做，不可以交卷！"), QStringLiteral("信息："),
+         QStringLiteral("确定")},
+        {"hand-in declined", 3, design(Ctl::HandIn).name, QStringLiteral("你确认交卷吗？"),
+         QStringLiteral("信息："), QStringLiteral("否")},
+        {"hand-in escaped", 3, design(Ctl::HandIn).name, QStringLiteral("你确认交卷吗？"),
+         QStringLiteral("信息："), ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -539,8 +590,8 @@ TEST_F(MainWindowTest, RefusalsAndDeclinesLeaveTheDrillRunning) {
         EXPECT_EQ(d.session.answeredCount, c.answered);
         EXPECT_EQ(d.session.currentIndex, index);
         EXPECT_TRUE(w.countdownTimer().isActive());
-        EXPECT_TRUE(button("按钮3")->isEnabled());
-        EXPECT_FALSE(button("按钮5")->isEnabled());
+        EXPECT_TRUE(button(design(Ctl::HandIn).name)->isEnabled());
+        EXPECT_FALSE(button(design(Ctl::WrongListToggle).name)->isEnabled());
     }
 }
 
@@ -552,10 +603,10 @@ TEST_F(MainWindowTest, TimeOutHandsInThroughTheRealWindows) {
     d.session.remainingSeconds = 2;
     w.countdownTimer().setInterval(50);  // the countdown's rhythm, faster
 
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return caption("标签5") == QStringLiteral("剩余时间：1秒"); }));
-    EXPECT_EQ(textColour(get("标签5")), QColor(255, 0, 0));
-    EXPECT_TRUE(get("标签5")->isVisibleTo(&w));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return caption(design(Ctl::Countdown).name) == QStringLiteral("剩余时间：1秒"); }));
+    EXPECT_EQ(textColour(get(design(Ctl::Countdown).name)), QColor(255, 0, 0));
+    EXPECT_TRUE(get(design(Ctl::Countdown).name)->isVisibleTo(&w));
 
     SeenMessage timeUp;
     QStringList figures;
@@ -564,12 +615,15 @@ TEST_F(MainWindowTest, TimeOutHandsInThroughTheRealWindows) {
     whenModalOpens([&](QWidget* box) {
         timeUp = describeMessage(box);
         whenModalOpens([&](QWidget* report) {
-            labelReset = !get("标签5")->isVisibleTo(&w) && textColour(get("标签5")) == Qt::black;
-            for (const char* name :
-                 {"标签2", "标签9", "标签3", "标签4", "标签5", "标签8", "标签6", "标签7"}) {
+            labelReset = !get(design(Ctl::Countdown).name)->isVisibleTo(&w) &&
+                         textColour(get(design(Ctl::Countdown).name)) == Qt::black;
+            for (const char* name : {report_design::kQuestions.name, report_design::kAnswered.name,
+                                     report_design::kRight.name, report_design::kWrong.name,
+                                     report_design::kSeconds.name, report_design::kAverage.name,
+                                     report_design::kScore.name, report_design::kVerdict.name}) {
                 figures << control<QLabel>(report, name)->text();
             }
-            verdictColour = textColour(control(report, "标签7"));
+            verdictColour = textColour(control(report, report_design::kVerdict.name));
             clickButton(report, QStringLiteral("确定"));
         });
         clickButton(box, QStringLiteral("确定"));
@@ -583,38 +637,50 @@ TEST_F(MainWindowTest, TimeOutHandsInThroughTheRealWindows) {
     EXPECT_FALSE(w.countdownTimer().isActive());
 }
 
-// The countdown runs out while the hand-in question is open: the time-out
-// hands in and reports on top of it, and the Yes given afterwards neither
-// grades nor reports a second time.
-TEST_F(MainWindowTest, TimeOutDuringTheHandInQuestionReportsOnce) {
-    generate(2);
-    answerAllRight();
-    QStringList seen;
-    std::unique_ptr<NoModalWatchdog> noSecondReport;
-    whenModalOpens([&](QWidget* question) {
-        seen << describeMessage(question).text;
-        d.session.remainingSeconds = 1;
-        w.countdownTimer().setInterval(50);
-        whenModalOpens([&](QWidget* timeUp) {
-            seen << describeMessage(timeUp).text;
-            whenModalOpens([&](QWidget* report) {
-                seen << report->objectName();
-                whenModalOpens([&](QWidget* questionAgain) {
-                    seen << describeMessage(questionAgain).text;
-                    noSecondReport = std::make_unique<NoModalWatchdog>();
-                    clickButton(questionAgain, QStringLiteral("是"));
+// The countdown runs out while a box about the drill is open: the refusal of
+// an early hand-in, or the hand-in question. The time-out hands in and
+// reports on top of it, and the box closes with the graded drill: it is not
+// left open after the report, and nothing grades or reports a second time.
+TEST_F(MainWindowTest, TimeOutClosesTheBoxesAboutTheDrill) {
+    const struct {
+        const char* name;
+        int answered;
+        QString box;
+    } cases[] = {
+        {"refusal", 1, QStringLiteral("你还有1题没做，不可以交卷！")},
+        {"question", 2, QStringLiteral("你确认交卷吗？")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        generate(2);
+        for (int i = 1; i <= c.answered; ++i) answer(at(d.session.correctAnswers, i));
+        const std::uint64_t gradings = d.gradings;
+        QStringList seen;
+        QPointer<QWidget> leftOpen;
+        std::unique_ptr<NoModalWatchdog> nothingAfterTheReport;
+        whenModalOpens([&](QWidget* box) {
+            seen << describeMessage(box).text;
+            leftOpen = box;
+            d.session.remainingSeconds = 1;
+            w.countdownTimer().setInterval(50);
+            whenModalOpens([&](QWidget* timeUp) {
+                seen << describeMessage(timeUp).text;
+                whenModalOpens([&](QWidget* report) {
+                    seen << report->objectName();
+                    EXPECT_FALSE(leftOpen && leftOpen->isVisible()) << "the old box shows over the report";
+                    nothingAfterTheReport = std::make_unique<NoModalWatchdog>();
+                    clickButton(report, QStringLiteral("确定"));
                 });
-                clickButton(report, QStringLiteral("确定"));
+                clickButton(timeUp, QStringLiteral("确定"));
             });
-            clickButton(timeUp, QStringLiteral("确定"));
         });
-    });
-    click("按钮3");
-    EXPECT_EQ(seen, QStringList({QStringLiteral("你确认交卷吗？"),
-                                 QStringLiteral("时间到了！\n自动交卷！"), "ReportWindow",
-                                 QStringLiteral("你确认交卷吗？")}));
-    EXPECT_EQ(d.gradings, 1u);
-    EXPECT_FALSE(w.countdownTimer().isActive());
+        click(design(Ctl::HandIn).name);
+        nothingAfterTheReport.reset();
+        EXPECT_EQ(seen, QStringList({c.box, QStringLiteral("时间到了！\n自动交卷！"),
+                                     "ReportWindow"}));
+        EXPECT_EQ(d.gradings, gradings + 1);
+        EXPECT_FALSE(w.countdownTimer().isActive());
+    }
 }
 
 // From start-up to the wrong-answer list, through the windows a pupil sees.
@@ -626,13 +692,13 @@ TEST(MainWindowEndToEnd, DrillHandInReportAndWrongList) {
     showActive(w);
     ASSERT_EQ(d.session.questions.length(), 10);
 
-    auto* answerBox = control<NumberEdit>(&w, "编辑框2");
+    auto* answerBox = control<NumberEdit>(&w, design(Ctl::AnswerBox).name);
     const std::set<int> wrong = {2, 5, 9};
     QString wrongList;
     for (int i = 1; i <= 10; ++i) {
         const QString question = at(d.session.questions, i);
         const QString right = at(d.session.correctAnswers, i);
-        EXPECT_EQ(control<QLabel>(&w, "标签4")->text(), question);
+        EXPECT_EQ(control<QLabel>(&w, design(Ctl::Question).name)->text(), question);
         const QString given = wrong.count(i) ? right + "1" : right;
         typeText(answerBox, given);
         QTest::keyClick(answerBox, Qt::Key_Return);
@@ -641,7 +707,7 @@ TEST(MainWindowEndToEnd, DrillHandInReportAndWrongList) {
         }
     }
     EXPECT_EQ(d.session.answeredCount, 10);
-    EXPECT_EQ(control<QPushButton>(&w, "按钮6")->text(), QStringLiteral("修改"));
+    EXPECT_EQ(control<QPushButton>(&w, design(Ctl::Answer).name)->text(), QStringLiteral("修改"));
 
     SeenMessage confirmation;
     QStringList figures;
@@ -652,17 +718,20 @@ TEST(MainWindowEndToEnd, DrillHandInReportAndWrongList) {
         whenModalOpens([&](QWidget* report) {
             EXPECT_EQ(report->objectName(), "ReportWindow");
             remaining = d.session.remainingSeconds;
-            gradedState = !w.countdownTimer().isActive() && !control(&w, "按钮3")->isEnabled() &&
-                          control(&w, "按钮5")->isEnabled();
-            for (const char* name :
-                 {"标签2", "标签9", "标签3", "标签4", "标签5", "标签8", "标签6", "标签7"}) {
+            gradedState = !w.countdownTimer().isActive() &&
+                          !control(&w, design(Ctl::HandIn).name)->isEnabled() &&
+                          control(&w, design(Ctl::WrongListToggle).name)->isEnabled();
+            for (const char* name : {report_design::kQuestions.name, report_design::kAnswered.name,
+                                     report_design::kRight.name, report_design::kWrong.name,
+                                     report_design::kSeconds.name, report_design::kAverage.name,
+                                     report_design::kScore.name, report_design::kVerdict.name}) {
                 figures << control<QLabel>(report, name)->text();
             }
             QTest::keyClick(report->focusWidget(), Qt::Key_Escape);
         });
         clickButton(box, QStringLiteral("是"));
     });
-    QTest::mouseClick(control(&w, "按钮3"), Qt::LeftButton);
+    QTest::mouseClick(control(&w, design(Ctl::HandIn).name), Qt::LeftButton);
     EXPECT_EQ(confirmation.text, QStringLiteral("你确认交卷吗？"));
     EXPECT_EQ(confirmation.buttons, QStringList({QStringLiteral("是"), QStringLiteral("否")}));
     EXPECT_TRUE(gradedState);
@@ -671,8 +740,8 @@ TEST(MainWindowEndToEnd, DrillHandInReportAndWrongList) {
                                     QString::number(used / 10.0), "70",
                                     QStringLiteral("你才开始学习，不要气馁，加油！")}));
 
-    auto* listButton = control<QPushButton>(&w, "按钮5");
-    auto* list = control<QPlainTextEdit>(&w, "编辑框1");
+    auto* listButton = control<QPushButton>(&w, design(Ctl::WrongListToggle).name);
+    auto* list = control<QPlainTextEdit>(&w, design(Ctl::WrongList).name);
     QTest::mouseClick(listButton, Qt::LeftButton);
     EXPECT_EQ(w.size(), QSize(442, 410));
     EXPECT_EQ(listButton->text(), QStringLiteral("关闭错题"));
@@ -687,7 +756,7 @@ TEST(MainWindowEndToEnd, DrillHandInReportAndWrongList) {
     // A new drill closes the list and takes the button away until it is graded.
     QTest::mouseClick(listButton, Qt::LeftButton);
     ASSERT_EQ(w.size(), QSize(442, 410));
-    QTest::mouseClick(control(&w, "按钮4"), Qt::LeftButton);
+    QTest::mouseClick(control(&w, design(Ctl::Generate).name), Qt::LeftButton);
     EXPECT_EQ(w.size(), QSize(442, 210));
     EXPECT_EQ(listButton->text(), QStringLiteral("列出错题"));
     EXPECT_FALSE(listButton->isEnabled());

@@ -118,6 +118,8 @@ class NumberEditFocus : public ::testing::Test {
     NumberEdit* other = nullptr;
 };
 
+// What the tidy text is, is the input rules' matter; here, that leaving the
+// box applies it and writes only a changed text.
 TEST_F(NumberEditFocus, CountBoxIsTidiedAsAnIntegerWhenLeft) {
     struct Case {
         const char* name;
@@ -127,14 +129,7 @@ TEST_F(NumberEditFocus, CountBoxIsTidiedAsAnIntegerWhenLeft) {
     const Case cases[] = {
         {"leading zeros", "007", "7"},
         {"zero empties", "0", ""},
-        {"lone minus empties", "-", ""},
-        {"minus zero empties", "-0", ""},
-        {"above the range", "99999999999", "2147483647"},
-        {"below the range", "-99999999999", "-2147483648"},
-        {"far above the range", "123456789012345678901234567890", "2147483647"},
-        {"pasted space and letters", " 12ab", "12"},
         {"already tidy", "-12", "-12"},
-        {"empty", "", ""},
     };
     open(Input::TidiedInteger);
     for (const Case& c : cases) {

@@ -22,24 +22,19 @@ namespace numbrio {
 namespace {
 
 using testing::control;
+using testing::reportWith;
 using testing::textColour;
 using testing::whenModalOpens;
 
-const char* const kFigures[] = {"标签2", "标签3", "标签4", "标签5", "标签6", "标签8", "标签9"};
+const char* const kFigures[] = {report_design::kQuestions.name, report_design::kRight.name,
+                                report_design::kWrong.name,     report_design::kSeconds.name,
+                                report_design::kScore.name,     report_design::kAverage.name,
+                                report_design::kAnswered.name};
 
 // A report with a different text in every figure, so that a figure written
 // into the wrong label shows.
 ReportContent distinctReport() {
-    ReportContent content;
-    content.questionCount = "12";
-    content.rightCount = "9";
-    content.wrongCount = "3";
-    content.secondsUsed = "41";
-    content.score = "75";
-    content.verdict = gbk("你才开始学习，不要气馁，加油！");
-    content.average = "3.4";
-    content.answeredCount = "11";
-    return content;
+    return reportWith({"12", "11", "9", "3", "41", "3.4", "75"}, "你才开始学习，不要气馁，加油！");
 }
 
 QString labelText(const QWidget* window, const char* name) {
@@ -74,7 +69,7 @@ TEST(ReportWindow, ControlsSitWhereTheDesignPutsThem) {
         EXPECT_EQ(textColour(label), toQColor(*row.textColour));
         EXPECT_TRUE(label->isVisibleTo(&window));
     }
-    const auto* ok = control<QPushButton>(&window, "按钮1");
+    const auto* ok = control<QPushButton>(&window, report_design::kOk.name);
     EXPECT_EQ(ok->geometry(), toQRect(report_design::kOk.place));
     EXPECT_EQ(ok->text(), QString::fromUtf8(report_design::kOk.caption));
     EXPECT_FALSE(ok->isDefault());
@@ -84,7 +79,7 @@ TEST(ReportWindow, ControlsSitWhereTheDesignPutsThem) {
 // text is drawn, the frame itself draws nothing.
 TEST(ReportWindow, FiguresLieOverTheBlanksOfTheSentenceFrame) {
     ReportWindow window(distinctReport());
-    auto* frame = control<QLabel>(&window, "标签1");
+    auto* frame = control<QLabel>(&window, report_design::kFrame.name);
     EXPECT_EQ(frame->text().split('\n'),
               QStringList({QStringLiteral("一共       道题，做了     道。"),
                            QStringLiteral("你做对     道，错了     道！"),
@@ -156,14 +151,17 @@ TEST_P(ReportWidestFigures, ShowInFullClearOfTheWords) {
     const WideFigure& c = GetParam();
     ReportContent content = distinctReport();
     std::map<std::string, Text*> figures = {
-        {"标签2", &content.questionCount}, {"标签9", &content.answeredCount},
-        {"标签3", &content.rightCount},    {"标签4", &content.wrongCount},
-        {"标签5", &content.secondsUsed},   {"标签8", &content.average},
-        {"标签6", &content.score}};
+        {report_design::kQuestions.name, &content.questionCount},
+        {report_design::kAnswered.name, &content.answeredCount},
+        {report_design::kRight.name, &content.rightCount},
+        {report_design::kWrong.name, &content.wrongCount},
+        {report_design::kSeconds.name, &content.secondsUsed},
+        {report_design::kAverage.name, &content.average},
+        {report_design::kScore.name, &content.score}};
     *figures.at(c.label) = c.text;
     ReportWindow window(content);
     auto* figure = control<QLabel>(&window, c.label);
-    auto* frame = control<QLabel>(&window, "标签1");
+    auto* frame = control<QLabel>(&window, report_design::kFrame.name);
     ASSERT_EQ(figure->text(), QString::fromLatin1(c.text));
 
     // The text's own extent, in the font the label draws it in.
@@ -192,17 +190,17 @@ TEST_P(ReportWidestFigures, ShowInFullClearOfTheWords) {
 }
 
 const WideFigure kWideFigures[] = {
-    {"AllQuestions", "标签2", "100000"},
-    {"AllAnswered", "标签9", "100000"},
-    {"AllRight", "标签3", "100000"},
-    {"AlmostAllWrong", "标签4", "99999"},
-    {"AllWrong", "标签4", "100000"},
-    {"SecondsOfFiftyAtTwentyFive", "标签5", "1252"},
-    {"SecondsOfAllAtTwentyFive", "标签5", "2500000"},
-    {"AverageWithATenth", "标签8", "1234.5"},
-    {"AverageOfTwoAnswers", "标签8", "1249999.5"},
-    {"FullScore", "标签6", "100"},
-    {"ScoreWithATenth", "标签6", "66.7"},
+    {"AllQuestions", report_design::kQuestions.name, "100000"},
+    {"AllAnswered", report_design::kAnswered.name, "100000"},
+    {"AllRight", report_design::kRight.name, "100000"},
+    {"AlmostAllWrong", report_design::kWrong.name, "99999"},
+    {"AllWrong", report_design::kWrong.name, "100000"},
+    {"SecondsOfFiftyAtTwentyFive", report_design::kSeconds.name, "1252"},
+    {"SecondsOfAllAtTwentyFive", report_design::kSeconds.name, "2500000"},
+    {"AverageWithATenth", report_design::kAverage.name, "1234.5"},
+    {"AverageOfTwoAnswers", report_design::kAverage.name, "1249999.5"},
+    {"FullScore", report_design::kScore.name, "100"},
+    {"ScoreWithATenth", report_design::kScore.name, "66.7"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Limits, ReportWidestFigures, ::testing::ValuesIn(kWideFigures),
@@ -212,14 +210,15 @@ INSTANTIATE_TEST_SUITE_P(Limits, ReportWidestFigures, ::testing::ValuesIn(kWideF
 
 TEST(ReportWindow, EveryFigureGoesIntoItsOwnLabel) {
     ReportWindow window(distinctReport());
-    EXPECT_EQ(labelText(&window, "标签2"), "12");
-    EXPECT_EQ(labelText(&window, "标签3"), "9");
-    EXPECT_EQ(labelText(&window, "标签4"), "3");
-    EXPECT_EQ(labelText(&window, "标签5"), "41");
-    EXPECT_EQ(labelText(&window, "标签6"), "75");
-    EXPECT_EQ(labelText(&window, "标签8"), "3.4");
-    EXPECT_EQ(labelText(&window, "标签9"), "11");
-    EXPECT_EQ(labelText(&window, "标签7"), QStringLiteral("你才开始学习，不要气馁，加油！"));
+    EXPECT_EQ(labelText(&window, report_design::kQuestions.name), "12");
+    EXPECT_EQ(labelText(&window, report_design::kRight.name), "9");
+    EXPECT_EQ(labelText(&window, report_design::kWrong.name), "3");
+    EXPECT_EQ(labelText(&window, report_design::kSeconds.name), "41");
+    EXPECT_EQ(labelText(&window, report_design::kScore.name), "75");
+    EXPECT_EQ(labelText(&window, report_design::kAverage.name), "3.4");
+    EXPECT_EQ(labelText(&window, report_design::kAnswered.name), "11");
+    EXPECT_EQ(labelText(&window, report_design::kVerdict.name),
+              QStringLiteral("你才开始学习，不要气馁，加油！"));
 }
 
 TEST(ReportWindow, VerdictColourIsWrittenOnlyWhenTheReportGivesOne) {
@@ -238,7 +237,7 @@ TEST(ReportWindow, VerdictColourIsWrittenOnlyWhenTheReportGivesOne) {
         ReportContent content = distinctReport();
         content.verdictColour = c.given;
         ReportWindow window(content);
-        EXPECT_EQ(textColour(control(&window, "标签7")), c.shown);
+        EXPECT_EQ(textColour(control(&window, report_design::kVerdict.name)), c.shown);
     }
 }
 
@@ -252,8 +251,9 @@ TEST(ReportWindow, NothingDoneShowsOnlyTheVerdictAndOk) {
         if (child->isVisibleTo(&window)) shown << child->objectName();
     }
     shown.sort();
-    EXPECT_EQ(shown, QStringList({QStringLiteral("按钮1"), QStringLiteral("标签7")}));
-    const auto* verdict = control<QLabel>(&window, "标签7");
+    EXPECT_EQ(shown, QStringList({QString::fromUtf8(report_design::kOk.name),
+                                  QString::fromUtf8(report_design::kVerdict.name)}));
+    const auto* verdict = control<QLabel>(&window, report_design::kVerdict.name);
     EXPECT_EQ(verdict->text(), QStringLiteral("本次练习没有做！！！"));
     EXPECT_EQ(verdict->geometry(), toQRect(report_design::kVerdict.place));
     EXPECT_EQ(textColour(verdict), toQColor(kRed));
@@ -265,7 +265,10 @@ TEST(ReportWindow, EveryWayOfClosingEndsTheReport) {
         std::function<void(QWidget*)> close;
     };
     const Case cases[] = {
-        {"OK", [](QWidget* w) { QTest::mouseClick(control(w, "按钮1"), Qt::LeftButton); }},
+        {"OK",
+         [](QWidget* w) {
+             QTest::mouseClick(control(w, report_design::kOk.name), Qt::LeftButton);
+         }},
         {"Escape", [](QWidget* w) { QTest::keyClick(w->focusWidget(), Qt::Key_Escape); }},
         {"close box", [](QWidget* w) { w->close(); }},
     };
@@ -277,7 +280,7 @@ TEST(ReportWindow, EveryWayOfClosingEndsTheReport) {
             EXPECT_EQ(modal, &window);
             EXPECT_TRUE(testing::openedCentred(*modal));
             // Enter clicks nothing, not even the focused OK button.
-            ASSERT_EQ(modal->focusWidget(), control(modal, "按钮1"));
+            ASSERT_EQ(modal->focusWidget(), control(modal, report_design::kOk.name));
             QTest::keyClick(modal->focusWidget(), Qt::Key_Return);
             QTest::keyClick(modal->focusWidget(), Qt::Key_Enter);
             stillOpen = modal->isVisible();
@@ -313,11 +316,11 @@ TEST(ReportWindow, EveryOpeningStartsFromTheDesign) {
     w.openReport(nothing);
     whenModalOpens([&](QWidget* report) {
         shownThen = visibleLabels(report);
-        verdictThen = textColour(control(report, "标签7"));
+        verdictThen = textColour(control(report, report_design::kVerdict.name));
         testing::clickButton(report, QStringLiteral("确定"));
     });
     w.openReport(distinctReport());
-    EXPECT_EQ(shownFirst, QStringList({QStringLiteral("标签7")}));
+    EXPECT_EQ(shownFirst, QStringList({QString::fromUtf8(report_design::kVerdict.name)}));
     EXPECT_EQ(shownThen.size(), 9);
     EXPECT_EQ(verdictThen, QColor(255, 0, 0));
 }

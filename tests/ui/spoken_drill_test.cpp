@@ -8,17 +8,20 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 #include <vector>
 
 #include "engine/generation.h"
 #include "engine/grading.h"
+#include "engine/main_window_design.h"
 #include "engine/navigation.h"
 #include "engine/report.h"
 #include "rules/codepage.h"
 #include "ui/main_window.h"
 #include "ui/number_edit.h"
 #include "ui/report_window.h"
+#include "ui/report_window_design.h"
 #include "ui/text_bridge.h"
 #include "ui_test_support.h"
 
@@ -26,6 +29,7 @@ namespace numbrio {
 namespace {
 
 using testing::control;
+using testing::reportWith;
 using testing::NoModalWatchdog;
 using testing::typeText;
 
@@ -41,6 +45,8 @@ class HeardNotifications : public QObject {
         QApplication::processEvents();  // announcements wait for the operation to end
         return std::exchange(heard_, {});
     }
+    // Every notification shown so far, while it exists.
+    std::vector<QPointer<Announcer>> told;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -49,8 +55,13 @@ class HeardNotifications : public QObject {
         EXPECT_EQ(announcer->window(), &window_);
         EXPECT_EQ(QAccessible::queryAccessibleInterface(announcer)->role(),
                   QAccessible::Notification);
-        EXPECT_EQ(window_.findChildren<Announcer*>().size(), 1) << "one sentence at a time";
+        int onShow = 0;
+        for (const Announcer* shown : window_.findChildren<Announcer*>()) {
+            onShow += shown->isVisible() ? 1 : 0;
+        }
+        EXPECT_EQ(onShow, 1) << "one sentence at a time";
         heard_ << announcer->sentence();
+        told.emplace_back(announcer);
         return false;
     }
 
@@ -64,7 +75,7 @@ class SpokenDrillTest : public ::testing::Test {
     void SetUp() override {
         d.settings = {0, 10, QuestionKinds::AddSub, 4, 0};
         w.show();
-        answerBox = control<NumberEdit>(&w, "编辑框2");
+        answerBox = control<NumberEdit>(&w, design(Ctl::AnswerBox).name);
     }
     QString question(int i) const { return toQString(d.session.questions.at(i)); }
 
@@ -76,7 +87,7 @@ class SpokenDrillTest : public ::testing::Test {
 
 TEST_F(SpokenDrillTest, EachQuestionShownIsReadOnceWithItsNumber) {
     HeardNotifications heard(w);
-    control<NumberEdit>(&w, "编辑框3")->writeText("3");
+    control<NumberEdit>(&w, design(Ctl::CountBox).name)->writeText("3");
     generateDrill(d);
     EXPECT_EQ(heard.take(), QStringList{QStringLiteral("第1题，共3题：") + question(1)});
 
@@ -96,8 +107,27 @@ TEST_F(SpokenDrillTest, EachQuestionShownIsReadOnceWithItsNumber) {
     EXPECT_EQ(heard.take(), QStringList{});
 }
 
+// A screen reader may ask for a notification's sentence after the next one
+// has been said (a quick pupil, a busy machine): the one replaced still
+// answers with its sentence, out of sight.
+TEST_F(SpokenDrillTest, AReplacedSentenceCanStillBeRead) {
+    HeardNotifications heard(w);
+    control<NumberEdit>(&w, design(Ctl::CountBox).name)->writeText("3");
+    generateDrill(d);
+    ASSERT_EQ(heard.take().size(), 1);
+    typeText(answerBox, "5");
+    QTest::keyClick(answerBox, Qt::Key_Return);
+    ASSERT_EQ(heard.take().size(), 1);
+    ASSERT_EQ(heard.told.size(), 2u);
+    const QPointer<Announcer>& first = heard.told.front();
+    ASSERT_FALSE(first.isNull()) << "the first question's notification is gone";
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(first)->text(QAccessible::Name),
+              QStringLiteral("第1题，共3题：") + question(1));
+}
+
 TEST_F(SpokenDrillTest, CountdownSpeaksOnlyAtTenSecondsLeft) {
-    control<NumberEdit>(&w, "编辑框3")->writeText("3");
+    control<NumberEdit>(&w, design(Ctl::CountBox).name)->writeText("3");
     generateDrill(d);
     w.setTimerPeriod(0);
     QApplication::processEvents();
@@ -116,21 +146,14 @@ TEST_F(SpokenDrillTest, CountdownSpeaksOnlyAtTenSecondsLeft) {
 }
 
 TEST(SpokenReport, DescriptionHoldsTheFiguresAndTheVerdict) {
-    ReportContent content;
-    content.questionCount = "10";
-    content.answeredCount = "9";
-    content.rightCount = "8";
-    content.wrongCount = "2";
-    content.secondsUsed = "31";
-    content.average = "3.4";
-    content.score = "80";
-    content.verdict = gbk("你很不错，继续加油争取满分！");
+    const ReportContent content =
+        reportWith({"10", "9", "8", "2", "31", "3.4", "80"}, "你很不错，继续加油争取满分！");
     ReportWindow window(content);
     describeReport(window, content);
     EXPECT_EQ(window.accessibleDescription(),
               QStringLiteral("一共10道题，做了9道。你做对8道，错了2道！用时31秒，平均每题3.4秒。"
                              "最后得分是80分。你很不错，继续加油争取满分！"));
-    EXPECT_EQ(control<QLabel>(&window, "标签1")->accessibleName(),
+    EXPECT_EQ(control<QLabel>(&window, report_design::kFrame.name)->accessibleName(),
               QStringLiteral("一共10道题，做了9道。你做对8道，错了2道！用时31秒，平均每题3.4秒。"
                              "最后得分是80分。"));
 

@@ -21,6 +21,7 @@
 #include <QTest>
 
 #include "engine/generation.h"
+#include "engine/main_window_design.h"
 #include "engine/navigation.h"
 #include "engine/report.h"
 #include "engine/review.h"
@@ -36,6 +37,7 @@ namespace numbrio {
 namespace {
 
 using testing::control;
+using testing::reportWith;
 
 // The ink of a line of text as drawn at the given device pixel ratio, in
 // logical pixels from the pen's start on the baseline. Faint antialiasing at
@@ -231,11 +233,12 @@ TEST(TextFit, MainWindow) {
         drill.session.wrongCorrectAnswers.append(gbk("100"));
         drill.session.wrongUserAnswers.append(gbk("-2147483648"));
     }
-    control<QPushButton>(&window, "按钮5")->setText(QStringLiteral("列出错题"));
+    control<QPushButton>(&window, design(Ctl::WrongListToggle).name)
+        ->setText(QStringLiteral("列出错题"));
     toggleWrongList(drill);
     window.show();
     QApplication::processEvents();
-    auto* list = control<QPlainTextEdit>(&window, "编辑框1");
+    auto* list = control<QPlainTextEdit>(&window, design(Ctl::WrongList).name);
     EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0) << "a wrong answer runs off the side";
     EXPECT_GT(list->verticalScrollBar()->maximum(), 0) << "twelve answers need the scroll bar";
     expectAllFit(misfitsIn(window));
@@ -245,27 +248,12 @@ TEST(TextFit, MainWindow) {
 // fractional average.
 TEST(TextFit, ReportWindow) {
     SCOPED_TRACE(scaleName());
-    ReportContent content;
-    content.questionCount = "100000";
-    content.answeredCount = "100000";
-    content.rightCount = "99999";
-    content.wrongCount = "1";
-    content.secondsUsed = "399999";
-    content.average = "4";
-    content.score = "100";
-    content.verdict = gbk("你才开始学习，不要气馁，加油！");
-    ReportWindow wide(content);
+    ReportWindow wide(reportWith({"100000", "100000", "99999", "1", "399999", "4", "100"},
+                                 "你才开始学习，不要气馁，加油！"));
     expectAllFit(misfitsIn(wide));
 
-    content.questionCount = "10";
-    content.answeredCount = "9";
-    content.rightCount = "7";
-    content.wrongCount = "3";
-    content.secondsUsed = "31";
-    content.average = "3.4";
-    content.score = "70";
-    content.verdict = gbk("你很不错，继续加油争取满分！");
-    ReportWindow usual(content);
+    ReportWindow usual(
+        reportWith({"10", "9", "7", "3", "31", "3.4", "70"}, "你很不错，继续加油争取满分！"));
     expectAllFit(misfitsIn(usual));
 
     ReportContent nothing;

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "rules/codepage.h"
 #include "ui/window_frame.h"
 
 namespace numbrio::testing {
@@ -150,5 +151,20 @@ NoModalWatchdog::NoModalWatchdog() : state_(new State) {
 }
 
 NoModalWatchdog::~NoModalWatchdog() { delete state_; }
+
+// Field by field, not through the report window's own table of figures, so
+// that a figure paired with the wrong part of the report there shows.
+ReportContent reportWith(const std::array<const char*, 7>& figures, const char* verdict) {
+    ReportContent content;
+    content.questionCount = figures[0];
+    content.answeredCount = figures[1];
+    content.rightCount = figures[2];
+    content.wrongCount = figures[3];
+    content.secondsUsed = figures[4];
+    content.average = figures[5];
+    content.score = figures[6];
+    content.verdict = gbk(verdict);
+    return content;
+}
 
 }  // namespace numbrio::testing

@@ -8,8 +8,11 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <ostream>
+
+#include "engine/report.h"
 
 // Readable values in failure messages.
 inline void PrintTo(const QString& s, std::ostream* out) { *out << '"' << s.toStdString() << '"'; }
@@ -77,6 +80,11 @@ SeenMessage describeMessage(QWidget* box);
 
 // Answers the next message box by clicking `button`, noting what it showed.
 void answerMessage(const QString& button, SeenMessage* seen = nullptr);
+
+// A report with all its figures, given in the order the report's sentence
+// reads them (questions, answered, right, wrong, seconds, average, score),
+// and its verdict in UTF-8.
+ReportContent reportWith(const std::array<const char*, 7>& figures, const char* verdict);
 
 // While it lives, a modal window that appears is closed and fails the test.
 class NoModalWatchdog {
