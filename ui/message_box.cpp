@@ -8,6 +8,7 @@
 
 #include "ui/modal.h"
 #include "ui/text_bridge.h"
+#include "ui/window_frame.h"
 
 namespace numbrio {
 namespace {
