@@ -17,7 +17,7 @@ run_packages=(
 test_packages=(
   googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev libxdamage-dev
   xvfb xauth openbox xdotool x11-apps weston xwayland qt6-wayland
-  at-spi2-core dbus dbus-x11 python3-pyatspi gir1.2-atspi-2.0
+  at-spi2-core dbus dbus-x11 python3-pyatspi gir1.2-atspi-2.0 orca
   desktop-file-utils appstream dpkg-dev file lintian mmdebstrap uidmap
 )
 

@@ -24,6 +24,7 @@ class NullMainWindow : public MainControls {
     void setTimerPeriod(int) override {}
     bool showSettingsWindow() override { return false; }
     void openReport(const ReportContent&) override {}
+    void closeMessages() override {}
     int messageBox(const Text&, int, const Text&) override { return MessageResult::Ok; }
 
   private:

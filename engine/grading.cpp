@@ -62,6 +62,9 @@ void gradeDrill(Drill& drill) {
     DrillSession& session = drill.session;
     ++drill.gradings;
     main.setTimerPeriod(0);
+    // A refusal or question left open until the time-out would stay open
+    // over a drill that is no longer running.
+    main.closeMessages();
     const std::int32_t n = drillSize(session);
     // Before the first drill there is nothing to grade; the deduction is then
     // never used, so it is not computed as an infinity.

@@ -49,6 +49,10 @@ class MainControls : public MessageBoxes {
     // stored the settings.
     virtual bool showSettingsWindow() = 0;
     virtual void openReport(const ReportContent& content) = 0;
+    // Closes the message boxes of the drill's operations that are still
+    // open, as their escape button would (OK, or No): the drill they are
+    // about has been graded. Their operations then resume as after a close.
+    virtual void closeMessages() = 0;
 
   protected:
     ~MainControls() = default;

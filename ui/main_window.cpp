@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
@@ -23,6 +24,7 @@
 #include "ui/colours.h"
 #include "ui/design_builder.h"
 #include "ui/fonts.h"
+#include "ui/modal.h"
 #include "ui/number_edit.h"
 #include "ui/report_window.h"
 #include "ui/settings_window.h"
@@ -158,12 +160,28 @@ void MainWindow::wireEvents() {
     connect(static_cast<NumberEdit*>(control(Ctl::CountBox)), &NumberEdit::changed, &wiring_,
             [this] { run(updateQuestionCount); });
     control(Ctl::AnswerBox)->installEventFilter(&wiring_);
+    // A click on a drill button leaves the keyboard with the answer box, so
+    // the digits typed next are an answer; the buttons stay Tab stops.
+    for (Ctl button : {Ctl::Previous, Ctl::Next, Ctl::HandIn, Ctl::Answer}) {
+        control(button)->setFocusPolicy(Qt::TabFocus);
+        control(button)->installEventFilter(&wiring_);
+    }
     connect(&timer_, &QTimer::timeout, &wiring_, [this] { run(countdownTick); });
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 bool MainWindow::Wiring::eventFilter(QObject* watched, QEvent* event) {
+    QWidget* answerBox = window_.control(Ctl::AnswerBox);
+    if (watched != answerBox) {
+        // A drill button: the focus goes to the answer box before the click
+        // runs its operation, which may put it elsewhere.
+        if (event->type() == QEvent::MouseButtonPress &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            answerBox->setFocus(Qt::MouseFocusReason);
+        }
+        return false;
+    }
     // Enter is the one key the engine acts on; the main keyboard's and the
     // keypad's both count. Keys that an input method's composition takes are
     // not the pupil's.
@@ -248,24 +266,21 @@ void MainWindow::setTimerPeriod(int milliseconds) {
 }
 
 bool MainWindow::showSettingsWindow() {
-    SettingsWindow window(drill_.settings, boxes_);
-    stayAbove(window, this);
-    const bool stored = window.exec() == QDialog::Accepted;
-    returnKeyboard(this);
-    return stored;
+    SettingsWindow window(drill_.settings, settingsBoxes_);
+    return runModal(window, this) == QDialog::Accepted;
 }
 
 void MainWindow::openReport(const ReportContent& content) {
     ReportWindow window(content);
     describeReport(window, content);
-    stayAbove(window, this);
-    window.exec();
-    returnKeyboard(this);
+    runModal(window, this);
 }
 
 int MainWindow::messageBox(const Text& message, int buttons, const Text& title) {
-    return boxes_.messageBox(message, buttons, title);
+    return drillBoxes_.messageBox(message, buttons, title);
 }
+
+void MainWindow::closeMessages() { drillBoxes_.closeOpenBoxes(); }
 
 void MainWindow::showSettingsMenu(QPoint globalPosition) {
     menu_->popup(globalPosition + QPoint(3, 3));

@@ -44,6 +44,7 @@ class MainWindow : public QWidget, public MainControls {
     void setTimerPeriod(int milliseconds) override;
     bool showSettingsWindow() override;
     void openReport(const ReportContent& content) override;
+    void closeMessages() override;
     int messageBox(const Text& message, int buttons, const Text& title) override;
 
     // Pops up the menu "菜单" with its one item "设置", 3 pixels right of and
@@ -82,7 +83,8 @@ class MainWindow : public QWidget, public MainControls {
     };
 
     Drill drill_{*this};
-    QtMessageBoxes boxes_{this};
+    QtMessageBoxes drillBoxes_{this};     // the drill's operations' boxes
+    QtMessageBoxes settingsBoxes_{this};  // the settings window's refusals
     std::array<QWidget*, kMainControlCount> controls_{};
     QTimer timer_;
     QMenu* menu_ = nullptr;

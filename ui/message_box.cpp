@@ -1,14 +1,13 @@
 #include "ui/message_box.h"
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpacerItem>
 
+#include "ui/modal.h"
 #include "ui/text_bridge.h"
-#include "ui/window_frame.h"
 
 namespace numbrio {
 namespace {
@@ -30,8 +29,6 @@ int widthForTitle(const QMessageBox& box) {
 int QtMessageBoxes::messageBox(const Text& message, int buttons, const Text& title) {
     QMessageBox box;
     box.setWindowModality(Qt::ApplicationModal);
-    const QWidget* blocked = QApplication::activeModalWidget();
-    stayAbove(box, blocked != nullptr ? blocked : owner_);
     box.setObjectName(QStringLiteral("信息框"));
     box.setTextFormat(Qt::PlainText);
     box.setText(toDisplayLines(message));
@@ -56,11 +53,20 @@ int QtMessageBoxes::messageBox(const Text& message, int buttons, const Text& tit
     auto* layout = static_cast<QGridLayout*>(box.layout());
     layout->addItem(new QSpacerItem(widthForTitle(box), 0), layout->rowCount(), 0, 1,
                     layout->columnCount());
-    box.exec();
-    returnKeyboard(owner_);
+    open_.emplace_back(&box);
+    runModal(box, owner_);
+    open_.pop_back();
     if (buttons != MessageButtons::YesNoQuestion) return MessageResult::Ok;
     // Closing the question any other way than by Yes is a refusal.
     return box.clickedButton() == yes ? MessageResult::Yes : MessageResult::No;
+}
+
+void QtMessageBoxes::closeOpenBoxes() {
+    // Each box's own event loop ends once the windows opened over it have
+    // closed; the box is out of sight at once.
+    for (const QPointer<QMessageBox>& box : open_) {
+        if (box != nullptr) box->done(QMessageBox::Cancel);
+    }
 }
 
 }  // namespace numbrio

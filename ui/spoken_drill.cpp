@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+#include <chrono>
 
 #include "engine/grading.h"
 #include "engine/report.h"
@@ -50,6 +51,8 @@ QAccessibleInterface* quietLabelFactory(const QString&, QObject* object) {
 const QString kLastSecondsCaption = toQString(remainingTimeCaption(10));
 const QString kLastSecondsSentence = QStringLiteral("还剩10秒");
 
+constexpr std::chrono::seconds kReadableAfterReplaced{30};
+
 }  // namespace
 
 Announcer::Announcer(QWidget* window, const QString& sentence)
@@ -67,7 +70,15 @@ SpokenDrill::SpokenDrill(QWidget& window, const QLabel& number, const QLabel& qu
     : QObject(&window), window_(window), number_(number), question_(question), answer_(answer) {}
 
 void SpokenDrill::say(const QString& sentence) {
-    delete said_;
+    // A screen reader asks for a notification's sentence only when it gets
+    // round to the event, which on a busy machine, or with a quick pupil,
+    // can be after the next sentence is said: deleted at once, the replaced
+    // one would then be read as a bare "notification". It is hidden, and
+    // stays readable a while.
+    if (said_ != nullptr) {
+        said_->hide();
+        QTimer::singleShot(kReadableAfterReplaced, said_.data(), &QObject::deleteLater);
+    }
     said_ = new Announcer(&window_, sentence);
     // Said while the window is still hidden, it is heard when the window shows.
     said_->show();

@@ -16,7 +16,7 @@ struct ReportContent;
 // One sentence said the way desktop notifications are: an empty child of the
 // window with the notification role, whose showing screen readers read out
 // wherever the focus is. Each sentence is a new one, so that no screen reader
-// reads a name it kept from the one before.
+// reads a name it kept from the one before; one is on show at a time.
 class Announcer : public QWidget {
     Q_OBJECT
 

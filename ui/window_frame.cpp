@@ -1,13 +1,12 @@
 #include "ui/window_frame.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
-#include <QWindow>
+#include <algorithm>
 
 namespace numbrio {
 
@@ -47,7 +46,19 @@ void makeFixedWindow(QWidget& window, int outerWidth, int outerHeight) {
 }
 
 void setOuterHeight(QWidget& window, int outerHeight) {
+    // What the window manager's frame adds to the client area, if any.
+    const int frame = window.frameGeometry().height() - window.height();
     window.setFixedHeight(outerHeight - kFrameHeight);
+    // A window that grows past the bottom of the screen's available area
+    // moves up, so that its lower end (the wrong-answer list and its scroll
+    // bar) can be reached; never above the area's top.
+    const QScreen* screen = window.screen();
+    if (!window.isVisible() || screen == nullptr) return;
+    const QRect area = screen->availableGeometry();
+    const QPoint corner = window.frameGeometry().topLeft();
+    const int bottom = corner.y() + frame + window.height();
+    if (bottom <= area.bottom() + 1) return;
+    window.move(corner.x(), std::max(area.top(), corner.y() - (bottom - area.bottom() - 1)));
 }
 
 void centreOnScreen(QWidget& window) {
@@ -60,27 +71,12 @@ void centreOnScreen(QWidget& window) {
                 area.y() + (area.height() - outerHeight) / 2);
 }
 
-void stayAbove(QWidget& window, const QWidget* opener) {
-    // A window not yet shown (the main window during start-up) has nothing
-    // to stay above.
-    if (opener == nullptr || !opener->isVisible()) return;
-    window.winId();  // gives the window its native handle now
-    window.windowHandle()->setTransientParent(opener->window()->windowHandle());
-}
-
 const QPalette& designPalette() {
     // Built from the dialog colour alone, every role is set, so nothing of
     // the desktop's palette shows through; the toolkit derives black text
     // and white boxes from a light ground.
     static const QPalette palette(QColor(240, 240, 240));
     return palette;
-}
-
-void returnKeyboard(QWidget* home) {
-    // A modal window still open under the closed one gets the keyboard back
-    // from the toolkit itself.
-    if (QApplication::activeModalWidget() != nullptr) return;
-    if (home != nullptr && home->isVisible()) home->activateWindow();
 }
 
 }  // namespace numbrio

@@ -32,6 +32,9 @@ class FakeMainWindow : public MainControls {
     void setTimerPeriod(int milliseconds) override;
     bool showSettingsWindow() override;
     void openReport(const ReportContent& content) override;
+    // A box answered by onMessage answers as it says, as a click already on
+    // its way would, whether or not the engine closed it meanwhile.
+    void closeMessages() override {}
     int messageBox(const Text& message, int buttons, const Text& title) override;
 
     // UTF-8 views of a control's text, for assertions.

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
@@ -356,6 +357,46 @@ TEST_F(MainWindowTest, RightPressOnGenerateLeavesTheFocusWhereItWas) {
     QTest::mouseRelease(button(design(Ctl::Generate).name), Qt::LeftButton);
 }
 
+// After a click on a drill button the pupil's typing goes to the answer box
+// (the operations leave the focus there), wherever the focus was before;
+// from the keyboard the buttons are still Tab stops.
+TEST_F(MainWindowTest, ClickOnADrillButtonLeavesTheKeyboardWithTheAnswerBox) {
+    const struct {
+        Ctl button;
+        const char* reply;  // the box the click opens, answered
+    } cases[] = {{Ctl::Previous, nullptr},
+                 {Ctl::Next, nullptr},
+                 {Ctl::Answer, nullptr},
+                 {Ctl::HandIn, "确定"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(design(c.button).caption);
+        generate(3);
+        showActive(w);
+        answer(at(d.session.correctAnswers, 1));  // on question 2: both ways open
+        typeText(answerBox(), "4");
+        countBox()->setFocus();
+        if (c.reply != nullptr) answerMessage(QString::fromUtf8(c.reply));
+        click(design(c.button).name);
+        // The window is active again once a box has closed.
+        (void)QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 5000);
+        ASSERT_EQ(QApplication::focusWidget(), answerBox());
+        typeText(QApplication::focusWidget(), "7");
+        EXPECT_TRUE(answerBox()->text().endsWith(QLatin1Char('7')));
+    }
+
+    answerBox()->setFocus();
+    QStringList tabbed;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        tabbed << QApplication::focusWidget()->objectName();
+    }
+    QStringList drillButtons;
+    for (Ctl button : {Ctl::Answer, Ctl::Previous, Ctl::Next, Ctl::HandIn}) {
+        drillButtons << QString::fromUtf8(design(button).name);
+    }
+    EXPECT_EQ(tabbed, drillButtons);
+}
+
 // Without a mouse: the menu key or Shift+F10 on the focused generate button
 // opens the same menu below the button, and Enter chooses "设置".
 TEST_F(MainWindowTest, SettingsMenuOpensFromTheKeyboard) {
@@ -568,38 +609,50 @@ TEST_F(MainWindowTest, TimeOutHandsInThroughTheRealWindows) {
     EXPECT_FALSE(w.countdownTimer().isActive());
 }
 
-// The countdown runs out while the hand-in question is open: the time-out
-// hands in and reports on top of it, and the Yes given afterwards neither
-// grades nor reports a second time.
-TEST_F(MainWindowTest, TimeOutDuringTheHandInQuestionReportsOnce) {
-    generate(2);
-    answerAllRight();
-    QStringList seen;
-    std::unique_ptr<NoModalWatchdog> noSecondReport;
-    whenModalOpens([&](QWidget* question) {
-        seen << describeMessage(question).text;
-        d.session.remainingSeconds = 1;
-        w.countdownTimer().setInterval(50);
-        whenModalOpens([&](QWidget* timeUp) {
-            seen << describeMessage(timeUp).text;
-            whenModalOpens([&](QWidget* report) {
-                seen << report->objectName();
-                whenModalOpens([&](QWidget* questionAgain) {
-                    seen << describeMessage(questionAgain).text;
-                    noSecondReport = std::make_unique<NoModalWatchdog>();
-                    clickButton(questionAgain, QStringLiteral("是"));
+// The countdown runs out while a box about the drill is open: the refusal of
+// an early hand-in, or the hand-in question. The time-out hands in and
+// reports on top of it, and the box closes with the graded drill: it is not
+// left open after the report, and nothing grades or reports a second time.
+TEST_F(MainWindowTest, TimeOutClosesTheBoxesAboutTheDrill) {
+    const struct {
+        const char* name;
+        int answered;
+        QString box;
+    } cases[] = {
+        {"refusal", 1, QStringLiteral("你还有1题没做，不可以交卷！")},
+        {"question", 2, QStringLiteral("你确认交卷吗？")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        generate(2);
+        for (int i = 1; i <= c.answered; ++i) answer(at(d.session.correctAnswers, i));
+        const std::uint64_t gradings = d.gradings;
+        QStringList seen;
+        QPointer<QWidget> leftOpen;
+        std::unique_ptr<NoModalWatchdog> nothingAfterTheReport;
+        whenModalOpens([&](QWidget* box) {
+            seen << describeMessage(box).text;
+            leftOpen = box;
+            d.session.remainingSeconds = 1;
+            w.countdownTimer().setInterval(50);
+            whenModalOpens([&](QWidget* timeUp) {
+                seen << describeMessage(timeUp).text;
+                whenModalOpens([&](QWidget* report) {
+                    seen << report->objectName();
+                    EXPECT_FALSE(leftOpen && leftOpen->isVisible()) << "the old box shows over the report";
+                    nothingAfterTheReport = std::make_unique<NoModalWatchdog>();
+                    clickButton(report, QStringLiteral("确定"));
                 });
-                clickButton(report, QStringLiteral("确定"));
+                clickButton(timeUp, QStringLiteral("确定"));
             });
-            clickButton(timeUp, QStringLiteral("确定"));
         });
-    });
-    click(design(Ctl::HandIn).name);
-    EXPECT_EQ(seen, QStringList({QStringLiteral("你确认交卷吗？"),
-                                 QStringLiteral("时间到了！\n自动交卷！"), "ReportWindow",
-                                 QStringLiteral("你确认交卷吗？")}));
-    EXPECT_EQ(d.gradings, 1u);
-    EXPECT_FALSE(w.countdownTimer().isActive());
+        click(design(Ctl::HandIn).name);
+        nothingAfterTheReport.reset();
+        EXPECT_EQ(seen, QStringList({c.box, QStringLiteral("时间到了！\n自动交卷！"),
+                                     "ReportWindow"}));
+        EXPECT_EQ(d.gradings, gradings + 1);
+        EXPECT_FALSE(w.countdownTimer().isActive());
+    }
 }
 
 // From start-up to the wrong-answer list, through the windows a pupil sees.

@@ -7,9 +7,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QCursor>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -26,6 +28,7 @@
 #include "ui/number_edit.h"
 #include "ui/report_window.h"
 #include "ui/settings_window.h"
+#include "ui/settings_window_design.h"
 #include "ui/text_bridge.h"
 #include "ui/window_frame.h"
 #include "ui_test_support.h"
@@ -114,6 +117,30 @@ TEST_F(RealWindow, DialogsOpenCentredWithAFixedFrame) {
     ReportWindow report(content);
     showOnScreen(report);
     expectFixedCentredWindow(report, {380, 250});
+}
+
+// A window that grows stays within the screen's available area: the main
+// window low on the screen moves up as the wrong-answer list opens, so that
+// the list's end and its scroll bar can be reached.
+TEST_F(RealWindow, GrowingKeepsTheWindowOnScreen) {
+    if (onWayland()) GTEST_SKIP() << "a Wayland client cannot place its windows";
+    MainWindow window;
+    centreOnScreen(window);
+    showOnScreen(window);
+    const QRect area = window.screen()->availableGeometry();
+    auto low = [&] { return window.frameGeometry().bottom() == area.bottom(); };
+    window.move(window.pos().x(), area.bottom() + 1 - window.frameGeometry().height());
+    ASSERT_TRUE(QTest::qWaitFor(low, 5000)) << "the window would not go to the bottom";
+
+    window.setWindowHeight(kStretchedHeight);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return window.height() == kStretchedHeight - kFrameHeight &&
+                   area.contains(window.frameGeometry());
+        },
+        5000))
+        << "frame " << window.frameGeometry().y() << " to " << window.frameGeometry().bottom()
+        << " below " << area.bottom();
 }
 
 // The title bar drawn by the toolkit on Wayland has a maximise button, and a
@@ -285,6 +312,52 @@ TEST_F(KeyboardComesBack, ToTheCountBoxAfterACountRefusal) {
     w.setText(Ctl::CountBox, "0");
     control<QPushButton>(&w, design(Ctl::Generate).name)->click();
     expectKeyboardBack(countBox());
+}
+
+// The settings window keeps the keyboard after its refusals, with the focus
+// where the check leaves it: in the seconds box after "请正确输入秒数！",
+// unmoved after "请正确输入最小数！"; at start-up and from the menu alike.
+TEST_F(KeyboardComesBack, ToTheSettingsWindowAfterItsRefusals) {
+    auto refuseTwice = [](QWidget* settings) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(settings));
+        auto* minimum = control<QLineEdit>(settings, settings_design::kMinimum.name);
+        auto* maximum = control<QLineEdit>(settings, settings_design::kMaximum.name);
+        auto* secondsBox = control<QComboBox>(settings, settings_design::kSeconds.name);
+        QLineEdit* seconds = secondsBox->lineEdit();
+        auto expectKeyboardWith = [settings](QWidget* focused) {
+            EXPECT_TRUE(QTest::qWaitFor(
+                [settings] { return QApplication::activeWindow() == settings; }, 5000))
+                << "the settings window is not active again";
+            QWidget* now = QApplication::focusWidget();
+            EXPECT_EQ(now, focused) << (now ? now->metaObject()->className() : "no focus") << " "
+                                    << (now ? now->objectName().toStdString() : "");
+        };
+
+        minimum->setFocus();
+        seconds->setText(QStringLiteral("0"));
+        answerMessage(QStringLiteral("确定"));
+        clickButton(settings, QStringLiteral("确定"));
+        expectKeyboardWith(secondsBox);
+
+        maximum->setFocus();
+        seconds->setText(QStringLiteral("4"));
+        minimum->clear();
+        answerMessage(QStringLiteral("确定"));
+        clickButton(settings, QStringLiteral("确定"));
+        expectKeyboardWith(maximum);
+        settings->close();
+    };
+
+    {
+        SCOPED_TRACE("at start-up");
+        whenModalOpens(refuseTwice);
+        ASSERT_FALSE(w.showSettingsWindow());
+    }
+    SCOPED_TRACE("from the menu");
+    startDrill(3);
+    whenModalOpens(refuseTwice);
+    w.settingsMenu().actions().first()->trigger();
+    expectKeyboardBack(answerBox());
 }
 
 // Escape in the settings window at start-up: the zero-count message comes

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 #include <vector>
 
@@ -44,6 +45,8 @@ class HeardNotifications : public QObject {
         QApplication::processEvents();  // announcements wait for the operation to end
         return std::exchange(heard_, {});
     }
+    // Every notification shown so far, while it exists.
+    std::vector<QPointer<Announcer>> told;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -52,8 +55,13 @@ class HeardNotifications : public QObject {
         EXPECT_EQ(announcer->window(), &window_);
         EXPECT_EQ(QAccessible::queryAccessibleInterface(announcer)->role(),
                   QAccessible::Notification);
-        EXPECT_EQ(window_.findChildren<Announcer*>().size(), 1) << "one sentence at a time";
+        int onShow = 0;
+        for (const Announcer* shown : window_.findChildren<Announcer*>()) {
+            onShow += shown->isVisible() ? 1 : 0;
+        }
+        EXPECT_EQ(onShow, 1) << "one sentence at a time";
         heard_ << announcer->sentence();
+        told.emplace_back(announcer);
         return false;
     }
 
@@ -97,6 +105,25 @@ TEST_F(SpokenDrillTest, EachQuestionShownIsReadOnceWithItsNumber) {
     typeInto(answerBox, "6");
     QTest::keyClick(answerBox, Qt::Key_Return);
     EXPECT_EQ(heard.take(), QStringList{});
+}
+
+// A screen reader may ask for a notification's sentence after the next one
+// has been said (a quick pupil, a busy machine): the one replaced still
+// answers with its sentence, out of sight.
+TEST_F(SpokenDrillTest, AReplacedSentenceCanStillBeRead) {
+    HeardNotifications heard(w);
+    control<NumberEdit>(&w, design(Ctl::CountBox).name)->writeText("3");
+    generateDrill(d);
+    ASSERT_EQ(heard.take().size(), 1);
+    typeText(answerBox, "5");
+    QTest::keyClick(answerBox, Qt::Key_Return);
+    ASSERT_EQ(heard.take().size(), 1);
+    ASSERT_EQ(heard.told.size(), 2u);
+    const QPointer<Announcer>& first = heard.told.front();
+    ASSERT_FALSE(first.isNull()) << "the first question's notification is gone";
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(first)->text(QAccessible::Name),
+              QStringLiteral("第1题，共3题：") + question(1));
 }
 
 TEST_F(SpokenDrillTest, CountdownSpeaksOnlyAtTenSecondsLeft) {
