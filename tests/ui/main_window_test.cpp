@@ -373,14 +373,14 @@ TEST_F(MainWindowTest, ClickOnADrillButtonLeavesTheKeyboardWithTheAnswerBox) {
         generate(3);
         showActive(w);
         answer(at(d.session.correctAnswers, 1));  // on question 2: both ways open
-        typeText(answerBox(), "4");
+        typeInto(answerBox(), "4");
         countBox()->setFocus();
         if (c.reply != nullptr) answerMessage(QString::fromUtf8(c.reply));
         click(design(c.button).name);
         // The window is active again once a box has closed.
         (void)QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 5000);
         ASSERT_EQ(QApplication::focusWidget(), answerBox());
-        typeText(QApplication::focusWidget(), "7");
+        typeInto(QApplication::focusWidget(), "7");
         EXPECT_TRUE(answerBox()->text().endsWith(QLatin1Char('7')));
     }
 

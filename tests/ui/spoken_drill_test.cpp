@@ -115,7 +115,7 @@ TEST_F(SpokenDrillTest, AReplacedSentenceCanStillBeRead) {
     control<NumberEdit>(&w, design(Ctl::CountBox).name)->writeText("3");
     generateDrill(d);
     ASSERT_EQ(heard.take().size(), 1);
-    typeText(answerBox, "5");
+    typeInto(answerBox, "5");
     QTest::keyClick(answerBox, Qt::Key_Return);
     ASSERT_EQ(heard.take().size(), 1);
     ASSERT_EQ(heard.told.size(), 2u);
