@@ -36,7 +36,7 @@ using testing::NoModalWatchdog;
 using testing::retype;
 using testing::SeenMessage;
 using testing::showActive;
-using testing::typeText;
+using testing::typeInto;
 
 // The settings as start-up leaves them before the window opens.
 constexpr DrillSettings kStartUp{0, 10, QuestionKinds::AddSub, 4, 0};
