@@ -19,7 +19,7 @@ run_packages=(
 test_packages=(
   googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev libxdamage-dev
   xvfb xauth openbox xdotool x11-apps weston xwayland qt6-wayland
-  at-spi2-core dbus dbus-x11 python3-pyatspi gir1.2-atspi-2.0 orca
+  at-spi2-core dbus dbus-x11 python3-pyatspi gir1.2-atspi-2.0 orca qt6ct fontconfig
   desktop-file-utils appstream dpkg-dev file lintian mmdebstrap uidmap
   libc++-14-dev libc++abi-14-dev g++-mingw-w64-x86-64-posix wine64 emscripten nodejs node-acorn
 )
