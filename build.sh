@@ -20,18 +20,24 @@ web_packages=(
   cmake make emscripten nodejs node-acorn python3
 )
 
-# What the tests, benchmarks, fuzz targets and package checks need besides.
+# What the tests, benchmarks, fuzz targets, package checks and the builds of
+# the core by other toolchains (libc++, mingw-w64 with wine, Emscripten) need
+# besides.
 test_packages=(
   googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev libxdamage-dev
   xvfb xauth openbox xdotool x11-apps weston xwayland qt6-wayland
-  at-spi2-core dbus dbus-x11 python3-pyatspi gir1.2-atspi-2.0 orca
+  at-spi2-core dbus dbus-x11 python3-pyatspi gir1.2-atspi-2.0 orca qt6ct fontconfig
   desktop-file-utils appstream dpkg-dev file lintian mmdebstrap uidmap
+  libc++-14-dev libc++abi-14-dev g++-mingw-w64-x86-64-posix wine64 emscripten nodejs node-acorn
   chromium npm
 )
 
 install_missing() {
   local missing=()
   for package in "$@"; do
+    # A Node.js from elsewhere (NodeSource's, say) brings its own npm and
+    # conflicts with Debian's package of it.
+    [ "$package" = npm ] && command -v npm >/dev/null && continue
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' ||
       missing+=("$package")
   done
@@ -88,6 +94,7 @@ case "${1:-}" in
     # The header-only libraries the rules use are the system's (fast_float,
     # fmt); Emscripten's toolchain would look for headers in its own root only.
     emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release \
+      -DBUILD_TESTING=OFF -DNUMBRIO_BUILD_BENCHMARKS=OFF \
       -DNUMBRIO_FAST_FLOAT_INCLUDE=/usr/include -DNUMBRIO_FMT_INCLUDE=/usr/include
     cmake --build build-web -j"$(nproc)"
     # Any static web server can serve this folder; Python's is at hand.

@@ -23,12 +23,17 @@ struct DesignRect {
     int x = 0, y = 0, width = 0, height = 0;
 };
 
-// A design font at its point size; no family means the interface font.
+// A design font at its point size (at 96 dots per inch). Every control has
+// one, so that what fits does not depend on the desktop's font: a control for
+// which the design names none takes the interface face, 黑体 at 9 points
+// (12 pixels).
 struct DesignFont {
-    const char* family = nullptr;
-    int points = 0;
+    const char* family = "黑体";
+    int points = 9;
     bool bold = false;
 };
+
+inline constexpr DesignFont kInterfaceFont{};
 
 // A window: its object name, caption and outer size, frame included.
 struct WindowDesign {

@@ -47,6 +47,10 @@ struct DrillSession {
 // count box and the settings window choose the size of the next drill only.
 inline std::int32_t drillSize(const DrillSession& session) { return session.questions.length(); }
 
+// The count the settings window's count box opens with, unless a launcher
+// presets another.
+inline constexpr std::int32_t kOpeningCount = 10;
+
 // The six lists are created empty with the Drill and released with it.
 struct Drill {
     explicit Drill(MainControls& window) : main(window) {}
@@ -58,6 +62,8 @@ struct Drill {
     // Counts gradings, so that an operation resuming after a message box can
     // tell that the drill was graded (by the time-out) while the box was open.
     std::uint64_t gradings = 0;
+    // What the settings window's count box opens with.
+    std::int32_t openingCount = kOpeningCount;
 };
 
 }  // namespace numbrio

@@ -17,20 +17,38 @@ Operation drawOperation(Drill& drill) {
     return chosen.at(randomBetween(drill.random, 0, chosen.size() - 1));
 }
 
-// Checks the count before anything is touched, so that a refusal leaves a
-// running drill exactly as it was.
-bool countAccepted(Drill& drill) {
+// The seconds a drill of the stored count and seconds per question allows,
+// as a real: the product of two 32-bit settings need not fit in one.
+double allowance(const DrillSettings& settings) {
+    return static_cast<double>(settings.questionCount) *
+           static_cast<double>(settings.secondsPerQuestion);
+}
+
+// Why a drill of the stored count and seconds cannot be built, or nullptr.
+const Text* drillRefusal(const Drill& drill) {
     static const Text zeroMessage = gbk("题目数不可为0");
     static const Text tooManyMessage =
         joinTexts({gbk("题目数不可超过"), intToText(kMaxQuestionCount)});
-    const double boxCount = textToReal(drill.main.text(Ctl::CountBox));
-    const std::int32_t count = drill.settings.questionCount;
-    const Text* refusal = nullptr;
-    if (std::fabs(boxCount) <= 1e-7 || count < 1) {
-        refusal = &zeroMessage;
-    } else if (count > kMaxQuestionCount) {
-        refusal = &tooManyMessage;
+    static const Text tooLongMessage =
+        joinTexts({gbk("总时间不可超过"), intToText(kMaxAllowedSeconds), gbk("秒")});
+    switch (checkCount(textToReal(drill.main.text(Ctl::CountBox)), drill.settings.questionCount)) {
+        case CountCheck::Zero:
+            return &zeroMessage;
+        case CountCheck::TooMany:
+            return &tooManyMessage;
+        case CountCheck::Accepted:
+            break;
     }
+    // The countdown holds a 32-bit number of seconds; a larger allowance
+    // would wrap, to a drill that times out at once or far too soon.
+    if (allowance(drill.settings) > kMaxAllowedSeconds) return &tooLongMessage;
+    return nullptr;
+}
+
+// Checks the drill before anything is touched, so that a refusal leaves a
+// running drill exactly as it was.
+bool drillAccepted(Drill& drill) {
+    const Text* refusal = drillRefusal(drill);
     if (refusal == nullptr) return true;
     showMessage(drill.main, *refusal);
     drill.main.setFocus(Ctl::CountBox);
@@ -38,6 +56,12 @@ bool countAccepted(Drill& drill) {
 }
 
 }  // namespace
+
+CountCheck checkCount(double boxValue, std::int32_t count) {
+    if (std::fabs(boxValue) <= 1e-7 || count < 1) return CountCheck::Zero;
+    if (count > kMaxQuestionCount) return CountCheck::TooMany;
+    return CountCheck::Accepted;
+}
 
 Question makeQuestion(std::int32_t a, std::int32_t b, Operation operation) {
     static const Text plus = "+";
@@ -77,7 +101,7 @@ void updateQuestionCount(Drill& drill) {
 }
 
 void generateDrill(Drill& drill) {
-    if (!countAccepted(drill)) return;
+    if (!drillAccepted(drill)) return;
 
     DrillSession& session = drill.session;
     const DrillSettings& settings = drill.settings;
@@ -85,8 +109,7 @@ void generateDrill(Drill& drill) {
     session.correctAnswers.clear();
     session.userAnswers.clear();
     session.answeredCount = 0;
-    session.allowedSeconds = truncToInt(static_cast<double>(settings.questionCount) *
-                                        static_cast<double>(settings.secondsPerQuestion));
+    session.allowedSeconds = truncToInt(allowance(settings));
     session.remainingSeconds = session.allowedSeconds;
 
     const std::int32_t n = settings.questionCount;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <limits>
 
 #include "engine/drill.h"
 
@@ -7,6 +8,14 @@ namespace numbrio {
 
 // The largest drill the program builds; a larger count is refused.
 inline constexpr std::int32_t kMaxQuestionCount = 100000;
+// The longest drill the countdown can hold; a longer one is refused.
+inline constexpr std::int32_t kMaxAllowedSeconds = std::numeric_limits<std::int32_t>::max();
+
+enum class CountCheck { Accepted, Zero, TooMany };
+
+// The count check of generating a drill: the count box's value within 1e-7 of
+// zero, or a stored count below 1, is zero; above the largest drill, too many.
+CountCheck checkCount(double boxValue, std::int32_t count);
 
 struct Question {
     Text question;
@@ -22,7 +31,7 @@ Question makeQuestion(std::int32_t a, std::int32_t b, Operation operation);
 void updateQuestionCount(Drill& drill);
 
 // Builds a new drill of questionCount questions, shows question 1 and starts
-// the countdown. A refused count changes nothing at all.
+// the countdown. A refused count or time allowance changes nothing at all.
 void generateDrill(Drill& drill);
 
 }  // namespace numbrio

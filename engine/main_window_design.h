@@ -38,11 +38,12 @@ inline constexpr std::array kMainWindowControls{
                   kBlack,
                   kWhite,
                   "答案"},
+    // The narrow face, so that the largest count, "100000", fits the box.
     ControlDesign{"编辑框3",
                   ControlKind::TidiedIntegerEdit,
                   {328, 6, 40, 24},
                   "10",
-                  {},
+                  {"Arial Narrow", 9},
                   kBlack,
                   kWhite,
                   "出题数"},

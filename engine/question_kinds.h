@@ -43,15 +43,21 @@ class Operations {
 struct QuestionKind {
     ControlDesign checkBox;  // in the settings window
     Operations operations;
+    const char* presetName;  // as a launcher names it: --kinds addsub
 };
+
+// A launcher's name for every kind at once.
+inline constexpr const char* kAllKindsPresetName = "all";
 
 // DrillSettings::questionKinds holds the chosen kinds as bits, bit i for row i:
 // 1 addition and subtraction, 2 multiplication and division, 3 both.
 inline constexpr std::array kQuestionKinds{
     QuestionKind{{"选择框1", ControlKind::CheckBox, {16, 101, 56, 24}, "加减"},
-                 {Operation::Add, Operation::Subtract}},
+                 {Operation::Add, Operation::Subtract},
+                 "addsub"},
     QuestionKind{{"选择框2", ControlKind::CheckBox, {80, 101, 56, 24}, "乘除"},
-                 {Operation::Multiply, Operation::Divide}},
+                 {Operation::Multiply, Operation::Divide},
+                 "muldiv"},
 };
 
 constexpr std::int32_t kindBit(std::size_t row) { return std::int32_t{1} << row; }

@@ -1,12 +1,13 @@
 #include "engine/settings.h"
 
+#include <cmath>
+#include <limits>
+
 #include "rules/codepage.h"
 #include "rules/numbers.h"
 
 namespace numbrio {
 namespace {
-
-std::int32_t readInteger(const Text& text) { return truncToInt(textToReal(text)); }
 
 bool storeOperandRange(const SettingsForm& form, DrillSettings& settings, MessageBoxes& boxes) {
     static const Text noMinimum = gbk("请正确输入最小数！");
@@ -19,8 +20,8 @@ bool storeOperandRange(const SettingsForm& form, DrillSettings& settings, Messag
         showMessage(boxes, noMaximum);
         return false;
     }
-    settings.minOperand = readInteger(form.minOperand);
-    settings.maxOperand = readInteger(form.maxOperand);
+    settings.minOperand = readSettingsNumber(form.minOperand);
+    settings.maxOperand = readSettingsNumber(form.maxOperand);
     return true;
 }
 
@@ -40,7 +41,22 @@ bool storeQuestionKinds(const SettingsForm& form, DrillSettings& settings, Messa
 
 }  // namespace
 
-SettingsForm fillSettings(const DrillSettings& settings) {
+std::int32_t readSettingsNumber(const Text& text) {
+    using Limits = std::numeric_limits<std::int32_t>;
+    const double value = std::trunc(textToReal(text));
+    if (std::isnan(value)) return 0;
+    if (value <= Limits::min()) return Limits::min();
+    if (value >= Limits::max()) return Limits::max();
+    return static_cast<std::int32_t>(value);
+}
+
+bool secondsAccepted(std::int32_t seconds) {
+    // A drill with less than a second per question would time out on its
+    // first tick and grade every question wrong.
+    return seconds >= 1;
+}
+
+SettingsForm fillSettings(const DrillSettings& settings, std::int32_t count) {
     SettingsForm form;
     form.minOperand = intToText(settings.minOperand);
     form.maxOperand = intToText(settings.maxOperand);
@@ -48,7 +64,7 @@ SettingsForm fillSettings(const DrillSettings& settings) {
     for (std::size_t row = 0; row < form.kinds.size(); ++row) {
         form.kinds[row] = kindChosen(settings.questionKinds, row);
     }
-    form.questionCount = "10";
+    form.questionCount = intToText(count);
     return form;
 }
 
@@ -57,15 +73,13 @@ SettingsOutcome applySettings(const SettingsForm& form, DrillSettings& settings,
     static const Text noSeconds = gbk("请正确输入秒数！");
     if (!storeOperandRange(form, settings, boxes)) return SettingsOutcome::Refused;
     if (!storeQuestionKinds(form, settings, boxes)) return SettingsOutcome::Refused;
-    // A drill with less than a second per question would time out on its
-    // first tick and grade every question wrong.
-    const std::int32_t seconds = readInteger(form.secondsPerQuestion);
-    if (seconds < 1) {
+    const std::int32_t seconds = readSettingsNumber(form.secondsPerQuestion);
+    if (!secondsAccepted(seconds)) {
         showMessage(boxes, noSeconds);
         return SettingsOutcome::SecondsRefused;
     }
     settings.secondsPerQuestion = seconds;
-    settings.questionCount = readInteger(form.questionCount);
+    settings.questionCount = readSettingsNumber(form.questionCount);
     return SettingsOutcome::Stored;
 }
 

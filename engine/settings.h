@@ -20,9 +20,18 @@ struct SettingsForm {
 inline constexpr const char* kSecondsChoices[] = {"3",  "4",  "5",  "6",  "8",
                                                   "10", "12", "15", "20", "25"};
 
-// The form as the window opens: the current settings, and always "10" as the
-// count.
-SettingsForm fillSettings(const DrillSettings& settings);
+// A number as the settings window reads it from one of its fields: the text
+// read as a number, toward zero, clamped to the 32-bit range as the count box
+// clamps, so that a pasted "4294967297" or a number of thousands of digits
+// is the largest value rather than whatever its low 32 bits happen to be.
+std::int32_t readSettingsNumber(const Text& text);
+
+// Whether the settings take this many seconds per question.
+bool secondsAccepted(std::int32_t seconds);
+
+// The form as the window opens: the current settings, and as the count always
+// the same number, 10 unless a launcher presets another.
+SettingsForm fillSettings(const DrillSettings& settings, std::int32_t count = kOpeningCount);
 
 enum class SettingsOutcome {
     Stored,          // the window may close

@@ -14,13 +14,14 @@ void showQuestionCount(Drill& drill) {
 
 }  // namespace
 
-void startUp(Drill& drill) {
+void startUp(Drill& drill, const Presets& presets) {
     seedRandom(drill.random);
     drill.session.currentIndex = 1;
-    drill.settings.minOperand = 0;
-    drill.settings.maxOperand = 10;
-    drill.settings.questionKinds = QuestionKinds::AddSub;
-    drill.settings.secondsPerQuestion = 4;
+    drill.settings.minOperand = presets.settings.minOperand;
+    drill.settings.maxOperand = presets.settings.maxOperand;
+    drill.settings.questionKinds = presets.settings.questionKinds;
+    drill.settings.secondsPerQuestion = presets.settings.secondsPerQuestion;
+    drill.openingCount = presets.count;
     drill.main.showSettingsWindow();
     showQuestionCount(drill);
     generateDrill(drill);

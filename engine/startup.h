@@ -1,11 +1,13 @@
 #pragma once
 #include "engine/drill.h"
+#include "engine/presets.h"
 
 namespace numbrio {
 
 // Runs while the main window is still hidden: seeds the random source, sets
-// the default settings, asks for the settings and builds the first drill.
-void startUp(Drill& drill);
+// the default settings (0 to 10, additions and subtractions, 4 seconds, or a
+// launcher's presets), asks for the settings and builds the first drill.
+void startUp(Drill& drill, const Presets& presets = {});
 
 // The settings window from the menu of the generate button. A stored count
 // goes into the count box at once, so that the box always shows the size of

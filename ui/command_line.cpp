@@ -1,6 +1,7 @@
 #include "ui/command_line.h"
 
 #include <ostream>
+#include <string>
 #include <string_view>
 
 namespace numbrio {
@@ -11,8 +12,16 @@ constexpr std::string_view kUsage =
     "Usage: numbrio [OPTION]... [QT-OPTION]...\n"
     "Timed mental-arithmetic drills for primary-school pupils.\n"
     "\n"
-    "  -h, --help     show this help and exit\n"
-    "      --version  show the version and exit\n"
+    "  -h, --help       show this help and exit\n"
+    "      --version    show the version and exit\n"
+    "\n"
+    "The settings window opens first, with these values (defaults in brackets):\n"
+    "      --min N      smallest operand [0]\n"
+    "      --max N      largest operand [10]\n"
+    "      --seconds N  seconds per question, at least 1 [4]\n"
+    "      --kinds K    kinds of question: addsub, muldiv or all [addsub]\n"
+    "      --count N    number of questions, 1 to 100000 [10]\n"
+    "A value may also follow '=' (--kinds=all).\n"
     "\n"
     "Qt's own options are accepted too, for example -platform NAME, -display DISPLAY,\n"
     "-style STYLE and -geometry WIDTHxHEIGHT+X+Y. Numbrio takes no other arguments.\n";
@@ -72,7 +81,7 @@ int usageError(std::ostream& err, std::string_view before, std::string_view argu
 }  // namespace
 
 std::optional<int> handleCommandLine(int argc, const char* const* argv, std::ostream& out,
-                                     std::ostream& err) {
+                                     std::ostream& err, Presets& presets) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -90,6 +99,15 @@ std::optional<int> handleCommandLine(int argc, const char* const* argv, std::ost
         const std::size_t equals = name.find('=');
         const bool joined = equals != std::string_view::npos;
         if (joined) name = name.substr(0, equals);
+        if (arg.starts_with("--") && isPresetName(name)) {
+            if (!joined && i + 1 == argc) return usageError(err, "", arg, " needs a value");
+            const std::string_view value = joined ? arg.substr(2 + equals + 1) : argv[++i];
+            if (const auto refusal = readPreset(presets, name, value)) {
+                return usageError(err, "invalid value ", value,
+                                  " for --" + std::string(name) + ": " + *refusal);
+            }
+            continue;
+        }
         const QtOption* option = findQtOption(name);
         if (option == nullptr) return usageError(err, "unknown option ", arg);
         if (joined && !option->valueJoined) {

@@ -64,9 +64,7 @@ void applyDesign(QWidget& control, const ControlDesign& design) {
         group->setTitle(caption);
         group->setAlignment(Qt::AlignLeft);
     }
-    if (design.font.family != nullptr) {
-        control.setFont(designFont(design.font.family, design.font.points, design.font.bold));
-    }
+    control.setFont(designFont(design.font));
 
     // A box draws its text and field in Text and Base; a label, a check box
     // and a group box's title draw in WindowText (a group box's title also

@@ -1,5 +1,8 @@
 #pragma once
 #include <QFont>
+#include <QString>
+
+#include "engine/design.h"
 
 namespace numbrio {
 
@@ -8,8 +11,13 @@ namespace numbrio {
 // installed with the program, and sets the default interface font.
 void installFonts();
 
+// The characters of the windows' design texts that no installed font can
+// draw, each once; empty when all can be drawn. Without a font that has the
+// Chinese characters every caption would be empty boxes.
+QString undrawableCharacters();
+
 // A design font at its point size at 96 dots per inch, as a pixel size so that
 // the screen's own resolution does not change the layout.
-QFont designFont(const char* family, int points, bool bold = false);
+QFont designFont(const DesignFont& font);
 
 }  // namespace numbrio

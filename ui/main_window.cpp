@@ -81,8 +81,7 @@ int index(Ctl control) { return static_cast<int>(control); }
 // The widest question number, "第100000题，共100000题", is a pixel wider than
 // its label in the mapped 宋体: it is drawn a size smaller rather than cut.
 void fitQuestionNumber(QLabel& label) {
-    const DesignFont& designed = design(Ctl::QuestionNumber).font;
-    QFont font = designFont(designed.family, designed.points, designed.bold);
+    QFont font = designFont(design(Ctl::QuestionNumber).font);
     const qreal room = label.contentsRect().width();
     while (QFontMetricsF(font).horizontalAdvance(label.text()) > room && font.pixelSize() > 1) {
         font.setPixelSize(font.pixelSize() - 1);
@@ -138,6 +137,7 @@ void MainWindow::buildControls() {
 
     menu_ = new QMenu(QStringLiteral("菜单"), this);
     menu_->setObjectName(QStringLiteral("菜单"));
+    useDesignLook(*menu_);
     QAction* settings = menu_->addAction(QStringLiteral("设置"));
     settings->setObjectName(QStringLiteral("设置"));
     connect(settings, &QAction::triggered, &wiring_, [this] { run(numbrio::openSettings); });
@@ -266,7 +266,7 @@ void MainWindow::setTimerPeriod(int milliseconds) {
 }
 
 bool MainWindow::showSettingsWindow() {
-    SettingsWindow window(drill_.settings, settingsBoxes_);
+    SettingsWindow window(drill_.settings, settingsBoxes_, nullptr, drill_.openingCount);
     return runModal(window, this) == QDialog::Accepted;
 }
 

@@ -8,6 +8,7 @@
 
 #include "ui/modal.h"
 #include "ui/text_bridge.h"
+#include "ui/window_frame.h"
 
 namespace numbrio {
 namespace {
@@ -30,6 +31,7 @@ int QtMessageBoxes::messageBox(const Text& message, int buttons, const Text& tit
     QMessageBox box;
     box.setWindowModality(Qt::ApplicationModal);
     box.setObjectName(QStringLiteral("信息框"));
+    useDesignLook(box);
     box.setTextFormat(Qt::PlainText);
     box.setText(toDisplayLines(message));
     // An empty title would be filled with the program's name by the toolkit;

@@ -49,7 +49,8 @@ NumberEdit* makeCaptionedEdit(const ControlDesign& design, QLabel* caption, QWid
 
 }  // namespace
 
-SettingsWindow::SettingsWindow(DrillSettings& settings, MessageBoxes& boxes, QWidget* parent)
+SettingsWindow::SettingsWindow(DrillSettings& settings, MessageBoxes& boxes, QWidget* parent,
+                               std::int32_t openingCount)
     : QDialog(parent), settings_(settings), boxes_(boxes) {
     namespace design = settings_design;
     setObjectName(QString::fromUtf8(design::kWindow.name));
@@ -88,7 +89,7 @@ SettingsWindow::SettingsWindow(DrillSettings& settings, MessageBoxes& boxes, QWi
     ok->setDefault(false);
     connect(ok, &QPushButton::clicked, this, &SettingsWindow::okClicked);
 
-    const SettingsForm filled = fillSettings(settings_);
+    const SettingsForm filled = fillSettings(settings_, openingCount);
     minimum_->writeText(toQString(filled.minOperand));
     maximum_->writeText(toQString(filled.maxOperand));
     seconds_->setEditText(toQString(filled.secondsPerQuestion));

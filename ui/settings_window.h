@@ -18,7 +18,9 @@ class SettingsWindow : public QDialog {
     Q_OBJECT
 
   public:
-    SettingsWindow(DrillSettings& settings, MessageBoxes& boxes, QWidget* parent = nullptr);
+    // The count box opens with openingCount.
+    SettingsWindow(DrillSettings& settings, MessageBoxes& boxes, QWidget* parent = nullptr,
+                   std::int32_t openingCount = kOpeningCount);
 
     SettingsForm form() const;
 

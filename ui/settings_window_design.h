@@ -24,8 +24,15 @@ inline constexpr ControlDesign kSecondsCaption{
     "标签3", ControlKind::Label, {64, 72, 64, 24}, "秒做1道题", {}, kBlack};
 inline constexpr ControlDesign kCountCaption{
     "标签4", ControlKind::Label, {10, 133, 40, 24}, "题目数：", {}, kBlack};
-inline constexpr ControlDesign kCount{
-    "编辑框3", ControlKind::IntegerEdit, {72, 136, 40, 20}, "", {}, kBlack, kWhite, "题目数"};
+// The narrow face, so that the largest count, "100000", fits the box.
+inline constexpr ControlDesign kCount{"编辑框3",
+                                      ControlKind::IntegerEdit,
+                                      {72, 136, 40, 20},
+                                      "",
+                                      {"Arial Narrow", 9},
+                                      kBlack,
+                                      kWhite,
+                                      "题目数"};
 inline constexpr ControlDesign kOk{"按钮1", ControlKind::Button, {42, 168, 56, 32}, "确定"};
 
 inline constexpr std::array kControls{kMinimumCaption, kMinimum,      kMaximumCaption,

@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "ui/fonts.h"
+
 namespace numbrio {
 
 namespace {
@@ -42,7 +44,12 @@ void makeFixedWindow(QWidget& window, int outerWidth, int outerHeight) {
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint);
     window.setFixedSize(outerWidth - kFrameWidth, outerHeight - kFrameHeight);
+    useDesignLook(window);
+}
+
+void useDesignLook(QWidget& window) {
     window.setPalette(designPalette());
+    window.setFont(designFont(kInterfaceFont));
 }
 
 void setOuterHeight(QWidget& window, int outerHeight) {

@@ -23,4 +23,8 @@ void centreOnScreen(QWidget& window);
 // colour; a dark desktop theme would leave that black text on a dark ground.
 const QPalette& designPalette();
 
+// Gives a window, message box or menu the designed palette and the interface
+// font, whatever palette and font a desktop theme hands the program.
+void useDesignLook(QWidget& window);
+
 }  // namespace numbrio

@@ -71,6 +71,27 @@ expect "--platform reaches Qt" qt '' 'Qt platform plugin "no-such-platform"' \
 expect "Qt's options together reach Qt" qt '' 'Qt platform plugin "no-such-platform"' \
   -style=Fusion -reverse -qwindowgeometry 400x300 -platform no-such-platform
 
+# The presets of a class's launcher.
+expect "--help lists the presets" 0 "--kinds K +kinds of question: addsub, muldiv or all" '' --help
+presets=(--min 0 --max 20 --seconds 5 --kinds muldiv --count 20)
+no_display='could not connect to display|no Qt platform plugin'
+expect "presets go on to open the windows" qt '' "$no_display" "${presets[@]}"
+expect "presets joined with '='" qt '' "$no_display" --count=20 --kinds=all
+expect "a negative minimum is a value" qt '' "$no_display" --min -5 --max=-1
+bad="^numbrio: invalid value "
+expect "too few seconds" 2 '' "${bad}'0' for --seconds: less than 1 second per question\$" \
+  --seconds 0
+expect "no question" 2 '' "${bad}'0' for --count: fewer than 1 question\$" --count=0
+expect "too many questions" 2 '' "${bad}'100001' for --count: more than 100000 questions\$" \
+  --count 100001
+expect "unknown kinds" 2 '' "${bad}'sums' for --kinds: not addsub, muldiv or all\$" --kinds sums
+expect "a minimum that is no number" 2 '' "${bad}'abc' for --min: not a whole number" --min abc
+expect "a maximum beyond the range" 2 '' "${bad}'2147483648' for --max: not a whole number" \
+  --max 2147483648
+expect "a bad preset points at --help" 2 '' "$try" "${presets[@]}" --seconds -1
+expect "a preset without its value" 2 '' "^numbrio: '--count' needs a value\$" --count
+expect "a preset takes two dashes" 2 '' "^numbrio: unknown option '-min'\$" -min 0
+
 if [ "$failures" -ne 0 ]; then
   echo "$failures case(s) failed"
   exit 1

@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <cstdint>
-#include <limits>
 #include <memory>
 
 #include "engine/generation.h"
@@ -340,7 +339,7 @@ TEST_F(Robustness, DestroyingAShownWindowWithTheCountBoxFocused) {
     ASSERT_GE(changesOnTheWayOut, 1) << "the count box no longer tidies on the way out";
 }
 
-// --- A time allowance at the bottom of the integer range -----------------------
+// --- A time allowance beyond the countdown ------------------------------------
 
 struct AllowanceCase {
     const char* name;
@@ -350,13 +349,12 @@ struct AllowanceCase {
 
 void PrintTo(const AllowanceCase& c, std::ostream* out) { *out << c.name; }
 
-class WrappedAllowance : public Robustness, public ::testing::WithParamInterface<AllowanceCase> {};
+class AllowanceBeyondTheCountdown : public Robustness,
+                                    public ::testing::WithParamInterface<AllowanceCase> {};
 
-// Count × seconds beyond 32 bits wraps, down to the lowest integer: such an
-// allowance has run out, and the first tick times out rather than counting
-// down from 2147483647 seconds. (Seconds below 1 are refused by the settings
-// window, so only a product past 2^31 gets there.)
-TEST_P(WrappedAllowance, FirstTickTimesOut) {
+// Count × seconds beyond 32 bits would wrap, to a drill that times out at its
+// first tick: the drill is refused instead, and nothing starts.
+TEST_P(AllowanceBeyondTheCountdown, IsRefused) {
     const AllowanceCase& c = GetParam();
     hook.then([this, &c](QWidget* settings) {
         opened << shown(settings);
@@ -366,22 +364,24 @@ TEST_P(WrappedAllowance, FirstTickTimesOut) {
         QTest::mouseClick(buttonWithText(settings, QStringLiteral("确定")), Qt::LeftButton);
     });
     chooseSettingsFromTheMenu();
-    generate(c.count);
-    EXPECT_LE(d.session.remainingSeconds, std::numeric_limits<std::int32_t>::min() + 1);
+    thenPress("确定");
+    setCount(QString::number(c.count));
+    click("按钮4");
 
-    thenTimeOut();
-    EXPECT_TRUE(gate.tick());
-
-    EXPECT_EQ(opened, QStringList({"SettingsWindow", kTimeUp, "ReportWindow"}));
-    expectGradedOnce();
+    EXPECT_EQ(opened, QStringList({"SettingsWindow", QStringLiteral("总时间不可超过2147483647秒")}));
+    EXPECT_EQ(d.session.questions.length(), 0);
+    EXPECT_FALSE(w.countdownTimer().isActive());
+    EXPECT_EQ(d.gradings, 0u);
+    EXPECT_EQ(w.focusWidget(), countBox());
 }
 
 const AllowanceCase kAllowances[] = {
     {"ProductTwoToThe31", "1073741824", 2},
     {"ProductOneAboveTwoToThe31", "715827883", 3},
+    {"LargestDrillAt25000Seconds", "25000", 100000},
 };
 
-INSTANTIATE_TEST_SUITE_P(Seconds, WrappedAllowance, ::testing::ValuesIn(kAllowances),
+INSTANTIATE_TEST_SUITE_P(Seconds, AllowanceBeyondTheCountdown, ::testing::ValuesIn(kAllowances),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // --- Answers with characters GBK cannot hold ----------------------------------

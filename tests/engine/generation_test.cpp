@@ -191,7 +191,12 @@ TEST_F(GenerateDrill, OneQuestionLeavesOnlyNextEnabled) {
 TEST_F(GenerateDrill, AllowsCountTimesSecondsPerQuestion) {
     const struct {
         std::int32_t count, seconds, remaining;
-    } cases[] = {{10, 4, 40}, {3, 25, 75}, {3, 0, 0}, {3, -4, -12}};
+    } cases[] = {{10, 4, 40},
+                 {3, 25, 75},
+                 {3, 0, 0},
+                 {3, -4, -12},
+                 {1, 2147483647, 2147483647},
+                 {100000, 21474, 2147400000}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.count) + " x " + std::to_string(c.seconds));
         generate(c.count, 2, QuestionKinds::AddSub, c.seconds);
@@ -277,6 +282,7 @@ struct RefusalCase {
     bool overrideCount;  // the settings window changed questionCount behind the box
     std::int32_t questionCount;
     const char* message;
+    std::int32_t secondsPerQuestion = 4;  // as stored by the settings window
 };
 
 void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
@@ -293,6 +299,7 @@ TEST_P(RefusedGeneration, ChangesNothingButTheFocus) {
     for (int i = 0; i < 3; ++i) countdownTick(drill);  // 9 left: the label is red
     fake.type(Ctl::CountBox, c.box);
     if (c.overrideCount) drill.settings.questionCount = c.questionCount;
+    drill.settings.secondsPerQuestion = c.secondsPerQuestion;
     const DrillState before = state();
     forget();
 
@@ -309,6 +316,7 @@ TEST_P(RefusedGeneration, ChangesNothingButTheFocus) {
 
 const char* const kZero = "题目数不可为0";
 const char* const kTooMany = "题目数不可超过100000";
+const char* const kTooLong = "总时间不可超过2147483647秒";
 
 const RefusalCase kRefusals[] = {
     {"EmptyBox", "", false, 0, kZero},
@@ -322,6 +330,12 @@ const RefusalCase kRefusals[] = {
     {"SettingsCountZeroUnderBox", "5", true, 0, kZero},
     {"AboveTheLargestDrill", "100001", false, 0, kTooMany},
     {"SettingsCountAboveTheLargest", "5", true, 100001, kTooMany},
+    {"SettingsCountFarAboveTheLargest", "5", true, 2147483647, kTooMany},
+    // Allowances beyond the countdown's 32-bit range, which would wrap to
+    // -1794967296 s (timed out at the first tick) and to 32704 s.
+    {"AllowanceWrappingNegative", "100000", false, 0, kTooLong, 25000},
+    {"AllowanceWrappingSmall", "100000", false, 0, kTooLong, 42950},
+    {"AllowanceJustBeyondTheCountdown", "2", false, 0, kTooLong, 1073741824},
 };
 
 INSTANTIATE_TEST_SUITE_P(Counts, RefusedGeneration, ::testing::ValuesIn(kRefusals),

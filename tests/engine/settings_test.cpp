@@ -72,26 +72,42 @@ TEST(ApplySettings, KindsFromTheCheckBoxes) {
     }
 }
 
-// Texts read as numbers, truncated; the range and the count are not checked.
+// Texts read as numbers, toward zero and clamped to the 32-bit range as the
+// count box clamps; the range and the count are not checked.
 TEST(ApplySettings, ReadsNumbersFromTheTexts) {
     const struct {
-        const char* text;
+        std::string text;
         std::int32_t value;
-    } cases[] = {{"25", 25}, {"7", 7},      {"", 0},      {"-", 0},  {"3.9", 3},
-                 {"-5", -5}, {"12abc", 12}, {"１５", 15}, {"abc", 0}};
+    } cases[] = {{"25", 25},
+                 {"7", 7},
+                 {"", 0},
+                 {"-", 0},
+                 {"3.9", 3},
+                 {"-5", -5},
+                 {"12abc", 12},
+                 {"１５", 15},
+                 {"abc", 0},
+                 {"2147483647", 2147483647},
+                 {"4294967297", 2147483647},
+                 {"-2147483648", -2147483647 - 1},
+                 {"-4294967297", -2147483647 - 1},
+                 {"1e999", 2147483647},
+                 // Pasted: a number too long for a double reads as infinite.
+                 {std::string(32767, '9'), 2147483647},
+                 {"-" + std::string(32767, '9'), -2147483647 - 1}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.text.substr(0, 20));
         FakeMainWindow boxes;
         DrillSettings settings = kStartUp;
         SettingsForm form = fillSettings(settings);
         form.questionCount = gbk(c.text);
-        if (c.text[0] != '\0') {
+        if (!c.text.empty()) {
             form.minOperand = gbk(c.text);
             form.maxOperand = gbk(c.text);
         }
         EXPECT_EQ(applySettings(form, settings, boxes), SettingsOutcome::Stored);
         EXPECT_EQ(settings.questionCount, c.value);
-        if (c.text[0] != '\0') {
+        if (!c.text.empty()) {
             EXPECT_EQ(settings.minOperand, c.value);
             EXPECT_EQ(settings.maxOperand, c.value);
         }
@@ -105,7 +121,7 @@ TEST(ApplySettings, TakesSecondsOfOneOrMore) {
         std::int32_t value;  // 0: refused
     } cases[] = {{"25", 25},    {"7", 7},   {"1", 1},          {"1.9", 1},       {"１５", 15},
                  {"12abc", 12}, {"", 0},    {"0", 0},          {"0.9", 0},       {"-", 0},
-                 {"-5", 0},     {"abc", 0}, {"4294967297", 1}, {"2147483648", 0}};
+                 {"-5", 0},     {"abc", 0}, {"4294967297", 2147483647}, {"2147483648", 2147483647}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         FakeMainWindow boxes;

@@ -1,8 +1,9 @@
-// The designed colours hold under any desktop theme: a dark palette changes
-// nothing that a window draws.
+// The designed colours and fonts hold under any desktop theme: a dark palette
+// or a larger default font changes nothing that a window or message box draws.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFont>
 #include <QImage>
 #include <QPalette>
 #include <functional>
@@ -12,6 +13,7 @@
 #include "engine/main_window_design.h"
 #include "engine/report.h"
 #include "rules/codepage.h"
+#include "ui/fonts.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/report_window.h"
@@ -28,6 +30,13 @@ using testing::control;
 // A desktop theme with light text on dark grounds.
 QPalette darkPalette() { return QPalette(QColor(60, 60, 60), QColor(40, 40, 40)); }
 
+// A desktop's default font, larger than the interface font.
+QFont largeDesktopFont() {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSize(14);
+    return font;
+}
+
 int differingPixels(const QImage& a, const QImage& b) {
     if (a.size() != b.size()) return a.width() * a.height();
     int differing = 0;
@@ -39,9 +48,13 @@ int differingPixels(const QImage& a, const QImage& b) {
 
 class DesignColours : public ::testing::Test {
   protected:
-    void TearDown() override { QApplication::setPalette(light_); }
+    void TearDown() override {
+        QApplication::setPalette(light_);
+        QApplication::setFont(font_);
+    }
 
     const QPalette light_ = QApplication::palette();
+    const QFont font_ = QApplication::font();
     DrillSettings settings_{0, 10, QuestionKinds::AddSub, 4, 10};
     QtMessageBoxes boxes_;
 };
@@ -85,6 +98,47 @@ TEST_F(DesignColours, ADarkDesktopPaletteChangesNothingDrawn) {
         EXPECT_EQ(differingPixels(opened->grab().toImage(), inLight), 0)
             << "opened under the dark theme";
     }
+}
+
+// A desktop whose default font is larger (as qt6ct sets it) changes no
+// control's face or size: every control has its own.
+TEST_F(DesignColours, ALargerDesktopFontChangesNothingDrawn) {
+    for (const WindowCase& c : kWindows) {
+        SCOPED_TRACE(c.name);
+        QApplication::setFont(font_);
+        std::unique_ptr<QWidget> window = c.make(settings_, boxes_);
+        const QImage usual = window->grab().toImage();
+        QApplication::setFont(largeDesktopFont());
+        EXPECT_EQ(differingPixels(window->grab().toImage(), usual), 0)
+            << "after the desktop font changed";
+        std::unique_ptr<QWidget> opened = c.make(settings_, boxes_);
+        EXPECT_EQ(differingPixels(opened->grab().toImage(), usual), 0)
+            << "opened under the larger font";
+    }
+}
+
+// A message box looks the same under a dark theme with a larger font as
+// under the light one: the windows' palette and interface font.
+TEST_F(DesignColours, MessageBoxesKeepTheDesignedLook) {
+    const auto drawnBox = [this] {
+        QImage drawn;
+        testing::whenModalOpens([&drawn](QWidget* box) {
+            drawn = box->grab().toImage();
+            testing::clickButton(box, QStringLiteral("确定"));
+        });
+        boxes_.messageBox(gbk("请正确输入秒数！"), MessageButtons::OkOnly, gbk("信息："));
+        return drawn;
+    };
+    const QImage usual = drawnBox();
+    QApplication::setPalette(darkPalette());
+    QApplication::setFont(largeDesktopFont());
+    EXPECT_EQ(differingPixels(drawnBox(), usual), 0);
+}
+
+// With the fonts the set-up installs, every design text can be drawn, so the
+// program starts; the refusal without them is checked on the real program.
+TEST(DesignFonts, TheInstalledFontsDrawEveryDesignText) {
+    EXPECT_EQ(undrawableCharacters(), QString());
 }
 
 // Each colour the windows' designs name, looked up under a dark theme.

@@ -24,7 +24,7 @@ namespace {
 using testing::control;
 using testing::NoModalWatchdog;
 using testing::showActive;
-using testing::typeText;
+using testing::typeInto;
 
 void preedit(QWidget* box, const QString& text) {
     QInputMethodEvent event(text, {});
@@ -81,7 +81,7 @@ class InputMethod : public ::testing::TestWithParam<Box> {
     QString typedByKeys(const QString& text) {
         const QString before = box->text();
         box->setText({});
-        typeText(box, text);
+        typeInto(box, text);
         const QString typed = box->text();
         box->setText(before);
         changes->clear();

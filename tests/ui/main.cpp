@@ -45,6 +45,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     numbrio::installFonts();
+    // A desktop theme (qt6ct) hands the program its font and palette once
+    // events run, after the program has set its own, as in the program.
+    QApplication::processEvents();
     auto* unused = new UnusedModalAnswers;  // owned by the listener list
     ::testing::UnitTest::GetInstance()->listeners().Append(unused);
     const int failed = RUN_ALL_TESTS();

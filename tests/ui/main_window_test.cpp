@@ -6,10 +6,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -43,7 +45,7 @@ using testing::retype;
 using testing::SeenMessage;
 using testing::showActive;
 using testing::textColour;
-using testing::typeText;
+using testing::typeInto;
 using testing::whenModalOpens;
 
 QString at(const TextList& list, int i) { return toQString(list.at(i)); }
@@ -80,7 +82,7 @@ class MainWindowTest : public ::testing::Test {
     }
     // Types an answer and presses Enter in the answer box.
     void answer(const QString& text) {
-        typeText(answerBox(), text);
+        typeInto(answerBox(), text);
         QTest::keyClick(answerBox(), Qt::Key_Return);
     }
     void answerAllRight() {
@@ -244,7 +246,7 @@ TEST_P(MainWindowEnter, SubmitsTheAnswer) {
     const EnterCase& c = GetParam();
     NoModalWatchdog noBox;
     generate(3);
-    typeText(answerBox(), "5");
+    typeInto(answerBox(), "5");
     QTest::keyClick(answerBox(), c.key, c.modifiers);
     EXPECT_EQ(at(d.session.userAnswers, 1), "5");
     EXPECT_EQ(d.session.answeredCount, 1);
@@ -346,7 +348,7 @@ TEST_F(MainWindowTest, RightPressOnGenerateLeavesTheFocusWhereItWas) {
     ASSERT_FALSE(menu.isVisible());
 
     EXPECT_EQ(QApplication::focusWidget(), answerBox());
-    typeText(QApplication::focusWidget(), "7");
+    typeInto(QApplication::focusWidget(), "7");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_EQ(answerBox()->text(), "7");
     EXPECT_EQ(all(d.session.questions), questions) << "Space generated a new drill";
@@ -373,14 +375,14 @@ TEST_F(MainWindowTest, ClickOnADrillButtonLeavesTheKeyboardWithTheAnswerBox) {
         generate(3);
         showActive(w);
         answer(at(d.session.correctAnswers, 1));  // on question 2: both ways open
-        typeText(answerBox(), "4");
+        typeInto(answerBox(), "4");
         countBox()->setFocus();
         if (c.reply != nullptr) answerMessage(QString::fromUtf8(c.reply));
         click(design(c.button).name);
         // The window is active again once a box has closed.
         (void)QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 5000);
         ASSERT_EQ(QApplication::focusWidget(), answerBox());
-        typeText(QApplication::focusWidget(), "7");
+        typeInto(QApplication::focusWidget(), "7");
         EXPECT_TRUE(answerBox()->text().endsWith(QLatin1Char('7')));
     }
 
@@ -484,6 +486,32 @@ TEST_F(MainWindowTest, StartUpWithTheSettingsConfirmedRunsADrillOfTen) {
     EXPECT_EQ(caption(design(Ctl::QuestionNumber).name), QStringLiteral("第1题，共10题"));
     EXPECT_EQ(caption(design(Ctl::Question).name), at(d.session.questions, 1));
     EXPECT_EQ(w.focusWidget(), answerBox());
+}
+
+// What the settings window stores is read clamped, and a drill too large for
+// the count or the countdown is refused at start-up as in the count box.
+TEST_F(MainWindowTest, StartUpRefusesADrillBeyondTheLimitsWithoutWrapping) {
+    const struct {
+        const char *count, *seconds, *message;
+    } cases[] = {{"4294967297", "4", "题目数不可超过100000"},
+                 {"100000", "25000", "总时间不可超过2147483647秒"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        MainWindow fresh;
+        SeenMessage seen;
+        whenModalOpens([&](QWidget* settings) {
+            retype(control(settings, "编辑框3"), QString::fromUtf8(c.count));
+            retype(control<QComboBox>(settings, "组合框1")->lineEdit(),
+                   QString::fromUtf8(c.seconds));
+            answerMessage(QStringLiteral("确定"), &seen);
+            clickButton(settings, QStringLiteral("确定"));
+        });
+        startUp(fresh.drill());
+        EXPECT_EQ(seen.text, QString::fromUtf8(c.message));
+        EXPECT_EQ(fresh.drill().session.questions.length(), 0);
+        EXPECT_FALSE(fresh.countdownTimer().isActive());
+        EXPECT_EQ(fresh.focusWidget(), control(&fresh, "编辑框3"));
+    }
 }
 
 TEST_F(MainWindowTest, StartUpWithTheSettingsClosedShowsTheZeroCountMessage) {
@@ -672,7 +700,7 @@ TEST(MainWindowEndToEnd, DrillHandInReportAndWrongList) {
         const QString right = at(d.session.correctAnswers, i);
         EXPECT_EQ(control<QLabel>(&w, design(Ctl::Question).name)->text(), question);
         const QString given = wrong.count(i) ? right + "1" : right;
-        typeText(answerBox, given);
+        typeInto(answerBox, given);
         QTest::keyClick(answerBox, Qt::Key_Return);
         if (wrong.count(i)) {
             wrongList += question + "=" + right + QStringLiteral("    你的答案") + given + "\n";

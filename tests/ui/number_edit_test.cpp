@@ -14,7 +14,7 @@ namespace numbrio {
 namespace {
 
 using testing::showActive;
-using testing::typeText;
+using testing::typeInto;
 using Input = NumberEdit::Input;
 
 TEST(NumberEdit, EveryProgramWriteReportsExactlyOneChange) {
@@ -55,7 +55,7 @@ TEST_P(NumberEditTyping, KeepsOnlyDigitsAndMinus) {
     const TypingCase& c = GetParam();
     NumberEdit edit(c.input);
     QSignalSpy changes(&edit, &NumberEdit::changed);
-    typeText(&edit, c.typed);
+    typeInto(&edit, c.typed);
     EXPECT_EQ(edit.text(), c.kept);
     EXPECT_EQ(changes.count(), c.kept.size());
 }
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(NumberEdit, BackspaceStillEdits) {
     NumberEdit edit(Input::TidiedInteger);
-    typeText(&edit, "123");
+    typeInto(&edit, "123");
     QSignalSpy changes(&edit, &NumberEdit::changed);
     QTest::keyClick(&edit, Qt::Key_Backspace);
     EXPECT_EQ(edit.text(), "12");

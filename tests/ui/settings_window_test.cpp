@@ -36,7 +36,7 @@ using testing::NoModalWatchdog;
 using testing::retype;
 using testing::SeenMessage;
 using testing::showActive;
-using testing::typeText;
+using testing::typeInto;
 
 // The settings as start-up leaves them before the window opens.
 constexpr DrillSettings kStartUp{0, 10, QuestionKinds::AddSub, 4, 0};
@@ -414,6 +414,24 @@ TEST(SettingsFromMainWindow, EveryOpeningStartsFromTheDesign) {
     w.showSettingsWindow();
     EXPECT_EQ(countShown, "10");
     EXPECT_EQ(d.settings.questionCount, 10);
+}
+
+// A launcher's preset count takes the place of "10" at every opening.
+TEST(SettingsFromMainWindow, OpensWithAPresetCount) {
+    MainWindow w;
+    w.drill().settings = kStartUp;
+    w.drill().openingCount = 25;
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        QString countShown;
+        testing::whenModalOpens([&countShown](QWidget* window) {
+            countShown = control<QLineEdit>(window, "编辑框3")->text();
+            testing::clickButton(window, QStringLiteral("确定"));
+        });
+        w.showSettingsWindow();
+        EXPECT_EQ(countShown, "25");
+        EXPECT_EQ(w.drill().settings.questionCount, 25);
+    }
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ namespace {
 using testing::control;
 using testing::reportWith;
 using testing::NoModalWatchdog;
-using testing::typeText;
+using testing::typeInto;
 
 // Every sentence the window's notification shows with, in order. Screen
 // readers hear a notification when it shows (the accessibility bridge turns
@@ -91,7 +91,7 @@ TEST_F(SpokenDrillTest, EachQuestionShownIsReadOnceWithItsNumber) {
     generateDrill(d);
     EXPECT_EQ(heard.take(), QStringList{QStringLiteral("第1题，共3题：") + question(1)});
 
-    typeText(answerBox, "5");
+    typeInto(answerBox, "5");
     QTest::keyClick(answerBox, Qt::Key_Return);
     EXPECT_EQ(heard.take(), QStringList{QStringLiteral("第2题，共3题：") + question(2)});
 
@@ -102,7 +102,7 @@ TEST_F(SpokenDrillTest, EachQuestionShownIsReadOnceWithItsNumber) {
     EXPECT_EQ(heard.take().size(), 1);
 
     // Typing and revising are the pupil's own doing: nothing is announced.
-    typeText(answerBox, "6");
+    typeInto(answerBox, "6");
     QTest::keyClick(answerBox, Qt::Key_Return);
     EXPECT_EQ(heard.take(), QStringList{});
 }
@@ -115,7 +115,7 @@ TEST_F(SpokenDrillTest, AReplacedSentenceCanStillBeRead) {
     control<NumberEdit>(&w, design(Ctl::CountBox).name)->writeText("3");
     generateDrill(d);
     ASSERT_EQ(heard.take().size(), 1);
-    typeText(answerBox, "5");
+    typeInto(answerBox, "5");
     QTest::keyClick(answerBox, Qt::Key_Return);
     ASSERT_EQ(heard.take().size(), 1);
     ASSERT_EQ(heard.told.size(), 2u);

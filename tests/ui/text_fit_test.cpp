@@ -188,7 +188,8 @@ TEST(TextFit, SettingsWindow) {
     struct NoBoxes : MessageBoxes {
         int messageBox(const Text&, int, const Text&) override { return MessageResult::Ok; }
     } boxes;
-    SettingsWindow window(settings, boxes);
+    // Opened with the largest count a launcher may preset.
+    SettingsWindow window(settings, boxes, nullptr, kMaxQuestionCount);
     expectAllFit(misfitsIn(window));
 }
 
@@ -211,6 +212,7 @@ TEST(TextFit, MainWindow) {
     // (its digits are wider than the original's), one more than the label has.
     const Caption captions[] = {
         {Ctl::Countdown, "剩余时间：400000秒"},
+        {Ctl::CountBox, "100000"},
         {Ctl::Question, "10×10"},
         {Ctl::Question, "10÷10"},
         {Ctl::Answer, "修改"},

@@ -68,23 +68,6 @@ void clickButton(QWidget* window, const QString& text) {
                   << window->objectName().toStdString();
 }
 
-QString messageText(QWidget* box) {
-    auto* messageBox = qobject_cast<QMessageBox*>(box);
-    return messageBox ? messageBox->text() : QString();
-}
-
-void typeText(QWidget* widget, const QString& text) {
-    for (const QChar c : text) {
-        // The key code is the character's capital, as keyboards report it;
-        // a line edit completes inline only for a key it knows.
-        const int key = c.toUpper().unicode();
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &release);
-    }
-}
-
 void showActive(QWidget& window) {
     window.show();
     window.activateWindow();
@@ -106,7 +89,7 @@ void retype(QWidget* edit, const QString& text) {
     if (text.isEmpty()) {
         QTest::keyClick(edit, Qt::Key_Backspace);
     } else {
-        typeText(edit, text);
+        typeInto(edit, text);
     }
 }
 

@@ -13,6 +13,7 @@
 #include <ostream>
 
 #include "engine/report.h"
+#include "tests/driver/harness.h"
 
 // Readable values in failure messages.
 inline void PrintTo(const QString& s, std::ostream* out) { *out << '"' << s.toStdString() << '"'; }
@@ -39,11 +40,9 @@ int dropUnusedModalAnswers();
 // Clicks the push button with the given text in a window.
 void clickButton(QWidget* window, const QString& text);
 
-// The plain text of a message box.
-QString messageText(QWidget* box);
-
-// Key events that carry the text, one per character, as typing does.
-void typeText(QWidget* widget, const QString& text);
+// Typing and reading message boxes as the random driver does.
+using driver::messageText;
+using driver::typeInto;
 
 // Shows a window and waits until it is the active window, so that focus
 // changes and window shortcuts behave as for a pupil.

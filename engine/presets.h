@@ -1,0 +1,33 @@
+#pragma once
+// Start-up values a launcher gives, for a class that should all practise the
+// same drill: the desktop program's command line (--min 0 --max 20 --seconds 5
+// --kinds muldiv --count 20) and the browser page's address (?min=0&kinds=muldiv).
+// They are the settings window's first values; the window still opens first,
+// and nothing is kept between runs.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/drill.h"
+
+namespace numbrio {
+
+struct Presets {
+    // The settings start-up sets before it opens the settings window.
+    DrillSettings settings{0, 10, QuestionKinds::AddSub, 4, 0};
+    // The count the settings window's count box opens with.
+    std::int32_t count = kOpeningCount;
+};
+
+// Whether a launcher's option of this name (min, max, seconds, kinds, count)
+// is a preset.
+bool isPresetName(std::string_view name);
+
+// Reads one preset's value into presets and checks it as the settings window
+// checks its field, the count as generating a drill checks it. Numbers are
+// whole numbers in the 32-bit range; kinds are addsub, muldiv or all. Returns
+// nothing when the value is taken, else why it is refused (plain ASCII).
+std::optional<std::string> readPreset(Presets& presets, std::string_view name,
+                                      std::string_view value);
+
+}  // namespace numbrio

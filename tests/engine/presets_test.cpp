@@ -1,0 +1,110 @@
+#include "engine/presets.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "engine/settings.h"
+#include "engine/startup.h"
+#include "tests/engine/drill_fixture.h"
+
+namespace numbrio::testing {
+namespace {
+
+// Each value lands in its own setting; the rest keep start-up's defaults.
+TEST(ReadPreset, TakesEachValueIntoItsSetting) {
+    const struct {
+        const char *name, *value;
+        DrillSettings settings;
+        std::int32_t count;
+    } cases[] = {
+        {"min", "-20", {-20, 10, QuestionKinds::AddSub, 4, 0}, 10},
+        {"max", "2147483647", {0, 2147483647, QuestionKinds::AddSub, 4, 0}, 10},
+        {"seconds", "1", {0, 10, QuestionKinds::AddSub, 1, 0}, 10},
+        {"kinds", "muldiv", {0, 10, QuestionKinds::MulDiv, 4, 0}, 10},
+        {"kinds", "all", {0, 10, QuestionKinds::All, 4, 0}, 10},
+        {"kinds", "addsub", {0, 10, QuestionKinds::AddSub, 4, 0}, 10},
+        {"count", "100000", {0, 10, QuestionKinds::AddSub, 4, 0}, 100000},
+        {"count", "1", {0, 10, QuestionKinds::AddSub, 4, 0}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.value);
+        Presets presets;
+        presets.settings.questionKinds = c.name == std::string("kinds") ? 0 : QuestionKinds::AddSub;
+        EXPECT_EQ(readPreset(presets, c.name, c.value), std::nullopt);
+        const DrillSettings& s = presets.settings;
+        EXPECT_EQ(s.minOperand, c.settings.minOperand);
+        EXPECT_EQ(s.maxOperand, c.settings.maxOperand);
+        EXPECT_EQ(s.questionKinds, c.settings.questionKinds);
+        EXPECT_EQ(s.secondsPerQuestion, c.settings.secondsPerQuestion);
+        EXPECT_EQ(presets.count, c.count);
+    }
+}
+
+// A refused value says why and changes nothing.
+TEST(ReadPreset, RefusesWhatTheSettingsWouldNotTake) {
+    const struct {
+        const char *name, *value, *why;
+    } cases[] = {
+        {"seconds", "0", "less than 1 second per question"},
+        {"seconds", "-5", "less than 1 second per question"},
+        {"count", "0", "fewer than 1 question"},
+        {"count", "-3", "fewer than 1 question"},
+        {"count", "100001", "more than 100000 questions"},
+        {"kinds", "", "not addsub, muldiv or all"},
+        {"kinds", "MulDiv", "not addsub, muldiv or all"},
+        {"kinds", "3", "not addsub, muldiv or all"},
+        {"min", "", "not a whole number from -2147483648 to 2147483647"},
+        {"min", "abc", "not a whole number from -2147483648 to 2147483647"},
+        {"max", "2147483648", "not a whole number from -2147483648 to 2147483647"},
+        {"max", "-2147483649", "not a whole number from -2147483648 to 2147483647"},
+        {"count", "4294967297", "not a whole number from -2147483648 to 2147483647"},
+        {"min", "3.5", "not a whole number from -2147483648 to 2147483647"},
+        {"min", " 3", "not a whole number from -2147483648 to 2147483647"},
+        {"seconds", "5s", "not a whole number from -2147483648 to 2147483647"},
+        {"level", "3", "not a setting"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " '" + c.value + "'");
+        Presets presets;
+        EXPECT_EQ(readPreset(presets, c.name, c.value), std::optional<std::string>(c.why));
+        EXPECT_EQ(presets.settings.minOperand, 0);
+        EXPECT_EQ(presets.settings.maxOperand, 10);
+        EXPECT_EQ(presets.settings.questionKinds, QuestionKinds::AddSub);
+        EXPECT_EQ(presets.settings.secondsPerQuestion, 4);
+        EXPECT_EQ(presets.count, 10);
+    }
+}
+
+using StartUpWithPresets = DrillFixture;
+
+// The presets are what the settings window first shows; OK stores them.
+TEST_F(StartUpWithPresets, OpensTheSettingsWithThem) {
+    Presets presets;
+    const std::pair<const char*, const char*> given[] = {
+        {"min", "3"}, {"max", "20"}, {"seconds", "5"}, {"kinds", "muldiv"}, {"count", "7"}};
+    for (const auto& [name, value] : given) {
+        ASSERT_EQ(readPreset(presets, name, value), std::nullopt);
+    }
+    SettingsForm shown;
+    fake.onSettings = [&] {
+        shown = fillSettings(drill.settings, drill.openingCount);
+        return applySettings(shown, drill.settings, fake) == SettingsOutcome::Stored;
+    };
+
+    startUp(drill, presets);
+
+    EXPECT_EQ(shown.minOperand, "3");
+    EXPECT_EQ(shown.maxOperand, "20");
+    EXPECT_EQ(shown.secondsPerQuestion, "5");
+    EXPECT_FALSE(shown.kinds[0]);  // 加减
+    EXPECT_TRUE(shown.kinds[1]);  // 乘除
+    EXPECT_EQ(shown.questionCount, "7");
+    EXPECT_EQ(drill.session.questions.length(), 7);
+    EXPECT_EQ(drill.session.remainingSeconds, 35);
+    EXPECT_EQ(fake.utf8(Ctl::CountBox), "7");
+}
+
+}  // namespace
+}  // namespace numbrio::testing
