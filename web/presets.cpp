@@ -46,8 +46,8 @@ std::optional<std::int32_t> wholeNumber(std::string_view text) {
 
 }  // namespace
 
-Presets readPresets(std::string_view query) {
-    Presets presets;
+AddressPresets readPresets(std::string_view query) {
+    AddressPresets presets;
     auto refuse = [&](const std::string& name, const std::string& value, const char* why) {
         if (!presets.notice.empty()) presets.notice += "；";
         presets.notice += "网址中的 " + name + "=" + value + " 无效（" + why + "）";
@@ -98,7 +98,7 @@ Presets readPresets(std::string_view query) {
     return presets;
 }
 
-void applyPresets(const Presets& presets, SettingsForm& form) {
+void applyPresets(const AddressPresets& presets, SettingsForm& form) {
     if (presets.minOperand) form.minOperand = *presets.minOperand;
     if (presets.maxOperand) form.maxOperand = *presets.maxOperand;
     if (presets.secondsPerQuestion) form.secondsPerQuestion = *presets.secondsPerQuestion;

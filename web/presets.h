@@ -10,7 +10,7 @@
 
 namespace numbrio {
 
-struct Presets {
+struct AddressPresets {
     std::optional<Text> minOperand, maxOperand, secondsPerQuestion, questionCount;
     std::optional<std::int32_t> questionKinds;  // as DrillSettings holds them
     // What was wrong with the address, for the pupil and the teacher, in
@@ -23,8 +23,8 @@ struct Presets {
 // whole number of at least 1, count a whole number from 1 to the largest
 // drill, kinds addsub, muldiv or all. Anything else is named in the notice
 // and leaves its field as it would have been.
-Presets readPresets(std::string_view query);
+AddressPresets readPresets(std::string_view query);
 
-void applyPresets(const Presets& presets, SettingsForm& form);
+void applyPresets(const AddressPresets& presets, SettingsForm& form);
 
 }  // namespace numbrio

@@ -215,7 +215,7 @@ bool WebMainWindow::showSettingsWindow() {
     if (firstSettings_) {
         // A class's link chooses what the first settings window shows.
         firstSettings_ = false;
-        const Presets presets = readPresets(page::addressQuery());
+        const AddressPresets presets = readPresets(page::addressQuery());
         if (!presets.notice.empty()) page::showNotice(presets.notice);
         applyPresets(presets, shown);
     }
