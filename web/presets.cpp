@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/generation.h"
+#include "engine/presets.h"
 
 namespace numbrio {
 namespace {
@@ -32,23 +33,21 @@ std::string decoded(std::string_view part) {
     return out;
 }
 
-// A whole number as written in a settings field: an optional "-" and digits,
-// within the 32-bit range.
-std::optional<std::int32_t> wholeNumber(std::string_view text) {
-    std::int32_t value = 0;
-    const char* first = text.data();
-    const char* last = text.data() + text.size();
-    if (text.empty()) return std::nullopt;
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (error != std::errc{} || end != last) return std::nullopt;
-    return value;
+// What a refused value should have been, in the page's words; the engine
+// decides whether a value is taken, as it does for the desktop's launcher.
+std::string expected(std::string_view name) {
+    if (name == "min" || name == "max") return "应为整数";
+    if (name == "seconds") return "应为不小于1的整数";
+    if (name == "count") return "应为1到" + std::to_string(kMaxQuestionCount) + "的整数";
+    if (name == "kinds") return "应为 addsub、muldiv 或 all";
+    return "没有这个设置";
 }
 
 }  // namespace
 
 AddressPresets readPresets(std::string_view query) {
     AddressPresets presets;
-    auto refuse = [&](const std::string& name, const std::string& value, const char* why) {
+    auto refuse = [&](const std::string& name, const std::string& value, const std::string& why) {
         if (!presets.notice.empty()) presets.notice += "；";
         presets.notice += "网址中的 " + name + "=" + value + " 无效（" + why + "）";
     };
@@ -61,37 +60,17 @@ AddressPresets readPresets(std::string_view query) {
         const std::string name = decoded(part.substr(0, eq));
         const std::string value =
             eq == std::string_view::npos ? std::string{} : decoded(part.substr(eq + 1));
-        const std::optional<std::int32_t> number = wholeNumber(value);
-        if (name == "min" || name == "max") {
-            if (!number) {
-                refuse(name, value, "应为整数");
-            } else {
-                (name == "min" ? presets.minOperand : presets.maxOperand) = value;
-            }
-        } else if (name == "seconds") {
-            if (!number || *number < 1) {
-                refuse(name, value, "应为不小于1的整数");
-            } else {
-                presets.secondsPerQuestion = value;
-            }
-        } else if (name == "count") {
-            if (!number || *number < 1 || *number > kMaxQuestionCount) {
-                refuse(name, value, ("应为1到" + std::to_string(kMaxQuestionCount) + "的整数").c_str());
-            } else {
-                presets.questionCount = value;
-            }
+        Presets checked;
+        if (readPreset(checked, name, value)) {
+            refuse(name, value, expected(name));
         } else if (name == "kinds") {
-            if (value == "addsub") {
-                presets.questionKinds = QuestionKinds::AddSub;
-            } else if (value == "muldiv") {
-                presets.questionKinds = QuestionKinds::MulDiv;
-            } else if (value == "all") {
-                presets.questionKinds = QuestionKinds::All;
-            } else {
-                refuse(name, value, "应为 addsub、muldiv 或 all");
-            }
+            presets.questionKinds = checked.settings.questionKinds;
         } else {
-            refuse(name, value, "没有这个设置");
+            // The field shows the value as the address wrote it.
+            (name == "min"       ? presets.minOperand
+             : name == "max"     ? presets.maxOperand
+             : name == "seconds" ? presets.secondsPerQuestion
+                                 : presets.questionCount) = value;
         }
     }
     if (!presets.notice.empty()) presets.notice += "。这些设置用默认值。";

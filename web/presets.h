@@ -18,10 +18,8 @@ struct AddressPresets {
     std::string notice;
 };
 
-// Reads the query part of an address. A value is kept only when the settings
-// window would store it as it stands: min and max whole numbers, seconds a
-// whole number of at least 1, count a whole number from 1 to the largest
-// drill, kinds addsub, muldiv or all. Anything else is named in the notice
+// Reads the query part of an address. Each value is checked as the desktop
+// program's launcher options are; one that is refused is named in the notice
 // and leaves its field as it would have been.
 AddressPresets readPresets(std::string_view query);
 
