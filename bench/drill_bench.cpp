@@ -2,39 +2,14 @@
 // questions, against a main window that does nothing.
 #include <benchmark/benchmark.h>
 
-#include "bench/null_main_window.h"
+#include "bench/bench_drill.h"
 #include "engine/generation.h"
 #include "engine/grading.h"
 #include "engine/review.h"
-#include "rules/numbers.h"
 
 namespace {
 
-using numbrio::Drill;
-using numbrio::bench::NullMainWindow;
-
-struct Setup {
-    NullMainWindow window;
-    Drill drill{window};
-
-    explicit Setup(std::int32_t count) {
-        numbrio::seedRandom(drill.random, 12345);
-        drill.settings.minOperand = 0;
-        drill.settings.maxOperand = 1000;
-        drill.settings.questionKinds = numbrio::QuestionKinds::All;
-        drill.settings.secondsPerQuestion = 4;
-        drill.settings.questionCount = count;
-        window.setText(numbrio::Ctl::CountBox, numbrio::intToText(count));
-    }
-
-    // Every question answered, every answer wrong: answers are never negative.
-    void answerAllWrong() {
-        auto& session = drill.session;
-        for (int i = 1; i <= session.userAnswers.length(); ++i)
-            session.userAnswers.replace(i, "-1");
-        session.answeredCount = session.userAnswers.length();
-    }
-};
+using Setup = numbrio::bench::BenchDrill;
 
 void BM_generateDrill(benchmark::State& state) {
     Setup setup(static_cast<std::int32_t>(state.range(0)));

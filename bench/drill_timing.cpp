@@ -7,11 +7,10 @@
 #include <cstdio>
 #include <vector>
 
-#include "bench/null_main_window.h"
+#include "bench/bench_drill.h"
 #include "engine/generation.h"
 #include "engine/grading.h"
 #include "engine/review.h"
-#include "rules/numbers.h"
 
 namespace {
 
@@ -35,21 +34,11 @@ double medianMilliseconds(Work work) {
 }  // namespace
 
 int main() {
-    numbrio::bench::NullMainWindow window;
-    numbrio::Drill drill{window};
-    numbrio::seedRandom(drill.random, 12345);
-    drill.settings.minOperand = 0;
-    drill.settings.maxOperand = 1000;
-    drill.settings.questionKinds = numbrio::QuestionKinds::All;
-    drill.settings.secondsPerQuestion = 4;
-    drill.settings.questionCount = kQuestions;
-    window.setText(numbrio::Ctl::CountBox, numbrio::intToText(kQuestions));
+    numbrio::bench::BenchDrill bench(kQuestions);
+    numbrio::Drill& drill = bench.drill;
 
     const double generate = medianMilliseconds([&] { numbrio::generateDrill(drill); });
-    // Every question answered, every answer wrong: answers are never negative.
-    auto& session = drill.session;
-    for (int i = 1; i <= session.userAnswers.length(); ++i) session.userAnswers.replace(i, "-1");
-    session.answeredCount = session.userAnswers.length();
+    bench.answerAllWrong();
     const double grade = medianMilliseconds([&] { numbrio::gradeDrill(drill); });
     std::size_t size = 0;
     const double list =
