@@ -15,15 +15,15 @@ Text wrongListText(const DrillSession& session) {
                 session.wrongUserAnswers.at(i).size() + equals.size() + yourAnswer.size() +
                 lineEnd.size();
     }
-    Text list;
-    list.reserve(size);
+    Text list(size, '\0');
+    char* out = list.data();
     for (std::int32_t i = 1; i <= n; ++i) {
-        list.append(session.wrongQuestions.at(i))
-            .append(equals)
-            .append(session.wrongCorrectAnswers.at(i))
-            .append(yourAnswer)
-            .append(session.wrongUserAnswers.at(i))
-            .append(lineEnd);
+        out = putText(out, session.wrongQuestions.at(i));
+        out = putText(out, equals);
+        out = putText(out, session.wrongCorrectAnswers.at(i));
+        out = putText(out, yourAnswer);
+        out = putText(out, session.wrongUserAnswers.at(i));
+        out = putText(out, lineEnd);
     }
     return list;
 }

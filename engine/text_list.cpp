@@ -8,11 +8,6 @@ void TextList::reserve(int n) {
     if (n > 0) texts_.reserve(static_cast<std::size_t>(n));
 }
 
-std::string_view TextList::at(int position) const {
-    if (!holds(position)) return {};
-    return texts_[static_cast<std::size_t>(position - 1)];
-}
-
 void TextList::replace(int position, std::string_view text) {
     // assign copes with a text that lies in this very element.
     if (holds(position)) texts_[static_cast<std::size_t>(position - 1)].assign(text);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -18,7 +19,10 @@ class TextList {
     int length() const { return static_cast<int>(texts_.size()); }
     bool holds(int position) const { return position >= 1 && position <= length(); }
     // Valid until the list is next changed.
-    std::string_view at(int position) const;
+    std::string_view at(int position) const {
+        if (!holds(position)) return {};
+        return texts_[static_cast<std::size_t>(position - 1)];
+    }
     void replace(int position, std::string_view text);
 
     friend bool operator==(const TextList&, const TextList&) = default;
