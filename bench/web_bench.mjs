@@ -7,7 +7,8 @@
 //   (the floor), and to the window filled in by the engine;
 // - the site's size, each file gzip'd;
 // - generation, grading and the wrong-answer list at 100,000 questions as
-//   WebAssembly in Chromium against the same program built natively.
+//   WebAssembly in Chromium against the same program built natively: the
+//   median once the browser has optimised the code, and the first run.
 // Needs the browser tests' driver: npm ci in tests/web.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -96,5 +97,6 @@ console.log(`first drawing of the settings window (median of ${runs}): page ${ms
 console.log(`settings window filled in by the engine: ${ms(median(page.filled))}, ${ratio(median(page.filled), median(floor.paint))} of the floor`);
 console.log(`site: ${(gzipped / 1024).toFixed(1)} KiB gzip'd (${(raw / 1024).toFixed(1)} KiB as served), no fonts (target ≤ 1024 KiB): ${sizes.join(', ')}`);
 for (const op of ['generate', 'grade', 'wrongList']) {
-  console.log(`${op} at 100,000 questions: WebAssembly ${ms(wasm[op])}, native ${ms(native[op])}, ${ratio(wasm[op], native[op])} (target ≤ 3×)`);
+  const first = `first${op[0].toUpperCase()}${op.slice(1)}`;
+  console.log(`${op} at 100,000 questions, median after the warm-up: WebAssembly ${ms(wasm[op])}, native ${ms(native[op])}, ${ratio(wasm[op], native[op])} (target ≤ 3×); first run: ${ms(wasm[first])} and ${ms(native[first])}`);
 }
