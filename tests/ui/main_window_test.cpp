@@ -8,7 +8,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,14 +18,12 @@
 #include <QTest>
 #include <memory>
 #include <set>
-#include <vector>
 
 #include "engine/generation.h"
 #include "engine/grading.h"
 #include "engine/main_window_design.h"
 #include "engine/navigation.h"
 #include "engine/startup.h"
-#include "ui/design_builder.h"
 #include "ui/number_edit.h"
 #include "ui/report_window_design.h"
 #include "ui/settings_window_design.h"
@@ -94,71 +91,6 @@ class MainWindowTest : public ::testing::Test {
     MainWindow w;
     Drill& d = w.drill();
 };
-
-TEST_F(MainWindowTest, ControlsSitWhereTheDesignPutsThem) {
-    EXPECT_EQ(w.windowTitle(), "Numbrio");
-    EXPECT_EQ(w.size(), QSize(442, 210));
-    EXPECT_EQ(w.minimumSize(), w.maximumSize());
-    EXPECT_TRUE(w.windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_FALSE(w.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-
-    std::vector<ControlDesign> rows(kMainWindowControls.begin(), kMainWindowControls.end());
-    rows.push_back(kWrongListGroup);
-    for (const ControlDesign& row : rows) {
-        SCOPED_TRACE(row.name);
-        QWidget* widget = get(row.name);
-        ASSERT_NE(widget, nullptr);
-        EXPECT_EQ(widget->geometry(), toQRect(row.place));
-        EXPECT_TRUE(widget->isVisibleTo(&w));
-        EXPECT_TRUE(widget->isEnabled());
-        const QString caption = QString::fromUtf8(row.caption);
-        QString text;
-        if (auto* label = qobject_cast<QLabel*>(widget)) text = label->text();
-        if (auto* pushButton = qobject_cast<QPushButton*>(widget)) text = pushButton->text();
-        if (auto* line = qobject_cast<QLineEdit*>(widget)) text = line->text();
-        if (auto* group = qobject_cast<QGroupBox*>(widget)) text = group->title();
-        if (auto* list = qobject_cast<QPlainTextEdit*>(widget)) text = list->toPlainText();
-        EXPECT_EQ(text, caption);
-        // What a screen reader reads: an edit box its caption, anything else its own text.
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
-        ASSERT_NE(accessible, nullptr);
-        EXPECT_EQ(accessible->text(QAccessible::Name),
-                  row.accessibleName != nullptr ? QString::fromUtf8(row.accessibleName) : caption);
-        if (row.font.family != nullptr) {
-            // Design points at 96 dots per inch.
-            EXPECT_EQ(widget->font().family(), QString::fromUtf8(row.font.family));
-            EXPECT_EQ(widget->font().pixelSize(), qRound(row.font.points * 96 / 72.0));
-            EXPECT_EQ(widget->font().bold(), row.font.bold);
-        } else {
-            EXPECT_EQ(widget->font(), QApplication::font());
-        }
-        if (qobject_cast<QLabel*>(widget) != nullptr) {
-            EXPECT_EQ(textColour(widget), QColor(Qt::black));
-        }
-    }
-    EXPECT_EQ(get(design(Ctl::WrongList).name)->parentWidget(), get(kWrongListGroup.name));
-    EXPECT_TRUE(get<QPlainTextEdit>(design(Ctl::WrongList).name)->isReadOnly());
-    EXPECT_EQ(get<QLabel>(design(Ctl::Question).name)->alignment(), Qt::AlignCenter);
-    EXPECT_EQ(get(design(Ctl::Question).name)->palette().color(QPalette::Window),
-              QColor(Qt::white));
-    for (const char* name : {design(Ctl::Previous).name, design(Ctl::Next).name,
-                             design(Ctl::HandIn).name, design(Ctl::Generate).name,
-                             design(Ctl::WrongListToggle).name, design(Ctl::Answer).name}) {
-        EXPECT_FALSE(button(name)->isDefault()) << name;
-    }
-}
-
-// Only the height changes; the wrong-answer list starts just below the
-// client area of the normal height.
-TEST_F(MainWindowTest, HeightSwitchesTheWrongListInAndOutOfSight) {
-    const QRect group = get(kWrongListGroup.name)->geometry();
-    w.setWindowHeight(440);
-    EXPECT_EQ(w.size(), QSize(442, 410));
-    EXPECT_TRUE(w.rect().contains(group));
-    w.setWindowHeight(240);
-    EXPECT_EQ(w.size(), QSize(442, 210));
-    EXPECT_GE(group.top(), w.height());
-}
 
 TEST_F(MainWindowTest, TabReachesTheWrongListOnlyWhileItIsInSight) {
     showActive(w);

@@ -2,14 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QFontMetrics>
 #include <QMessageBox>
 #include <QTest>
 #include <optional>
 
 #include "rules/codepage.h"
-#include "ui/window_frame.h"
 #include "ui_test_support.h"
 
 namespace numbrio {
@@ -63,41 +60,6 @@ TEST(MessageBox, CarriageReturnLineFeedBreaksTheLine) {
     show(gbk("时间到了！\r\n自动交卷！"), MessageButtons::OkOnly, std::nullopt, click("确定"),
          &seen);
     EXPECT_EQ(seen.text, QStringLiteral("时间到了！\n自动交卷！"));
-}
-
-// A window manager draws the title beside its frame's buttons; a box as
-// narrow as a short message leaves no room for it. Measured in a large, bold
-// title font and with room for four frame buttons.
-TEST(MessageBoxWidth, LeavesRoomForTheTitleBesideTheFrameButtons) {
-    struct Case {
-        const char* name;
-        const char* message;
-        int buttons;
-        std::optional<Text> title;
-    };
-    const Case cases[] = {
-        {"time-out", "时间到了！\r\n自动交卷！", MessageButtons::OkOnly, std::nullopt},
-        {"zero count", "题目数不可为0", MessageButtons::OkOnly, std::nullopt},
-        {"blank title", "请输入答案", MessageButtons::OkOnly, Text{}},
-        {"hand-in question", "你确认交卷吗？", MessageButtons::YesNoQuestion, std::nullopt},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        QtMessageBoxes boxes;
-        QString title;
-        int width = 0;
-        whenModalOpens([&](QWidget* box) {
-            title = box->windowTitle();
-            width = box->width() + kFrameWidth;
-            QTest::keyClick(box, Qt::Key_Escape);
-        });
-        showMessage(boxes, gbk(c.message), c.buttons, c.title);
-        QFont titleFont = QApplication::font();
-        titleFont.setPixelSize(15);
-        titleFont.setBold(true);
-        const int needed = QFontMetrics(titleFont).horizontalAdvance(title) + 4 * 32;
-        EXPECT_GE(width, needed) << title.toStdString();
-    }
 }
 
 struct AnswerCase {

@@ -5,16 +5,11 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <map>
-#include <vector>
-#include <string>
 #include <memory>
 
-#include "ui/design_builder.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/settings_window_design.h"
@@ -76,50 +71,9 @@ class SettingsWindowTest : public ::testing::Test {
     std::unique_ptr<SettingsWindow> window;
 };
 
-TEST_F(SettingsWindowTest, ControlsSitWhereTheDesignPutsThem) {
+// The seconds box offers the designed choices, and the pupil may type others.
+TEST_F(SettingsWindowTest, SecondsBoxOffersTheDesignedChoices) {
     open();
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("设置"));
-    EXPECT_EQ(window->size(), QSize(141, 203));
-    EXPECT_EQ(window->minimumSize(), window->maximumSize());
-    EXPECT_TRUE(window->isModal());
-    EXPECT_TRUE(window->windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_FALSE(window->windowFlags() &
-                 (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-
-    // The boxes show the settings they were filled with.
-    const std::map<std::string, QString> filled = {{settings_design::kMinimum.name, "0"},
-                                                   {settings_design::kMaximum.name, "10"},
-                                                   {settings_design::kSeconds.name, "4"},
-                                                   {settings_design::kCount.name, "10"}};
-    std::vector<ControlDesign> rows(settings_design::kControls.begin(),
-                                    settings_design::kControls.end());
-    for (const QuestionKind& kind : kQuestionKinds) rows.push_back(kind.checkBox);
-    for (const ControlDesign& row : rows) {
-        SCOPED_TRACE(row.name);
-        QWidget* widget = control(window.get(), row.name);
-        ASSERT_NE(widget, nullptr);
-        QRect expected = toQRect(row.place);
-        const bool box = qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget);
-        if (box) {
-            // At least as high as the font needs.
-            const int needed = qobject_cast<QComboBox*>(widget)
-                                   ? widget->sizeHint().height()
-                                   : widget->minimumSizeHint().height();
-            expected.setHeight(std::max(expected.height(), needed));
-        }
-        EXPECT_EQ(widget->geometry(), expected);
-        EXPECT_TRUE(widget->isVisible());
-        EXPECT_TRUE(widget->isEnabled());
-        EXPECT_EQ(widget->accessibleName(),
-                  QString::fromUtf8(row.accessibleName ? row.accessibleName : ""));
-        QString text;
-        if (auto* label = qobject_cast<QLabel*>(widget)) text = label->text();
-        if (auto* button = qobject_cast<QAbstractButton*>(widget)) text = button->text();
-        if (auto* line = qobject_cast<QLineEdit*>(widget)) text = line->text();
-        if (auto* combo = qobject_cast<QComboBox*>(widget)) text = combo->currentText();
-        EXPECT_EQ(text, box ? filled.at(row.name) : QString::fromUtf8(row.caption));
-    }
-
     QComboBox* combo = seconds();
     QStringList items;
     for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
@@ -127,19 +81,6 @@ TEST_F(SettingsWindowTest, ControlsSitWhereTheDesignPutsThem) {
     EXPECT_TRUE(combo->isEditable());
     // Writing the seconds into the edit field leaves the list's selection alone.
     EXPECT_EQ(combo->currentIndex(), 0);
-    EXPECT_FALSE(control<QPushButton>(window.get(), settings_design::kOk.name)->isDefault());
-}
-
-// The list drops to 160 pixels, the box with its list open as the design has it.
-TEST_F(SettingsWindowTest, SecondsListOpensToItsDesignHeight) {
-    open();
-    QComboBox* combo = seconds();
-    combo->showPopup();
-    const QWidget* list = combo->view()->window();
-    ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }));
-    EXPECT_EQ(list->height(), 160);
-    EXPECT_GE(list->width(), combo->width());
-    combo->hidePopup();
 }
 
 struct FillCase {

@@ -150,4 +150,8 @@ ReportContent reportWith(const std::array<const char*, 7>& figures, const char* 
     return content;
 }
 
+ReportContent distinctReport() {
+    return reportWith({"12", "11", "9", "3", "41", "3.4", "75"}, "你才开始学习，不要气馁，加油！");
+}
+
 }  // namespace numbrio::testing

@@ -85,6 +85,10 @@ void answerMessage(const QString& button, SeenMessage* seen = nullptr);
 // and its verdict in UTF-8.
 ReportContent reportWith(const std::array<const char*, 7>& figures, const char* verdict);
 
+// A report with a different text in every figure, so that a figure written
+// into the wrong label shows.
+ReportContent distinctReport();
+
 // While it lives, a modal window that appears is closed and fails the test.
 class NoModalWatchdog {
   public:
