@@ -168,6 +168,9 @@ def main():
             finish(failures + ["Tab did not reach 交卷"], "Orca's speech")
         key("space")
         _, heard = hear(heard, r"你确认交卷吗？", "the hand-in question")
+        # A key pressed before the box has the keyboard would be lost: the
+        # pupil answers once Orca has named the button that has it.
+        _, heard = hear(heard, r"^是 push button", "the focus on 是")
         think()
         key("Return")  # 是
 
@@ -177,6 +180,7 @@ def main():
         said = " ".join(spoken()[heard - 1:])
         if "你才开始学习，不要气馁，加油！" not in said:
             failures.append(f"the report was read without its verdict: {said}")
+        _, heard = hear(heard, r"^确定 push button", "the focus on 确定")
         think()
         key("space")  # 确定
         _, heard = hear(heard, r"^列出错题 push button", "the focus back on 列出错题")
