@@ -1,11 +1,9 @@
 #include "web/presets.h"
 
 #include <charconv>
-#include <cstdint>
 #include <string>
 
 #include "engine/generation.h"
-#include "engine/presets.h"
 
 namespace numbrio {
 namespace {
@@ -60,33 +58,11 @@ AddressPresets readPresets(std::string_view query) {
         const std::string name = decoded(part.substr(0, eq));
         const std::string value =
             eq == std::string_view::npos ? std::string{} : decoded(part.substr(eq + 1));
-        Presets checked;
-        if (readPreset(checked, name, value)) {
-            refuse(name, value, expected(name));
-        } else if (name == "kinds") {
-            presets.questionKinds = checked.settings.questionKinds;
-        } else {
-            // The field shows the value as the address wrote it.
-            (name == "min"       ? presets.minOperand
-             : name == "max"     ? presets.maxOperand
-             : name == "seconds" ? presets.secondsPerQuestion
-                                 : presets.questionCount) = value;
-        }
+        // A refused value leaves its preset as it was.
+        if (readPreset(presets.presets, name, value)) refuse(name, value, expected(name));
     }
     if (!presets.notice.empty()) presets.notice += "。这些设置用默认值。";
     return presets;
-}
-
-void applyPresets(const AddressPresets& presets, SettingsForm& form) {
-    if (presets.minOperand) form.minOperand = *presets.minOperand;
-    if (presets.maxOperand) form.maxOperand = *presets.maxOperand;
-    if (presets.secondsPerQuestion) form.secondsPerQuestion = *presets.secondsPerQuestion;
-    if (presets.questionCount) form.questionCount = *presets.questionCount;
-    if (presets.questionKinds) {
-        for (std::size_t row = 0; row < kQuestionKinds.size(); ++row) {
-            form.kinds[row] = kindChosen(*presets.questionKinds, row);
-        }
-    }
 }
 
 }  // namespace numbrio

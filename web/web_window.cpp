@@ -78,7 +78,11 @@ std::string reportJson(const ReportContent& content) {
 }  // namespace
 
 void WebMainWindow::run() {
-    startUp(drill_);
+    // A class's link gives start-up its settings, as the launcher's options
+    // do on the desktop.
+    const AddressPresets address = readPresets(page::addressQuery());
+    if (!address.notice.empty()) page::showNotice(address.notice);
+    startUp(drill_, address.presets);
     speakPendingQuestion();
     page::showMainWindow();
     while (!ended_) dispatch(page::nextEvent());
@@ -210,15 +214,7 @@ void WebMainWindow::setTimerPeriod(int milliseconds) {
 bool WebMainWindow::showSettingsWindow() {
     namespace design = settings_design;
     const int window = page::openSettings();
-    const SettingsForm filled = fillSettings(drill_.settings);
-    SettingsForm shown = filled;
-    if (firstSettings_) {
-        // A class's link chooses what the first settings window shows.
-        firstSettings_ = false;
-        const AddressPresets presets = readPresets(page::addressQuery());
-        if (!presets.notice.empty()) page::showNotice(presets.notice);
-        applyPresets(presets, shown);
-    }
+    const SettingsForm shown = fillSettings(drill_.settings, drill_.openingCount);
     page::setSettingsField(window, design::kMinimum.name, gbkToUtf8(shown.minOperand));
     page::setSettingsField(window, design::kMaximum.name, gbkToUtf8(shown.maxOperand));
     page::setSettingsField(window, design::kSeconds.name, gbkToUtf8(shown.secondsPerQuestion));

@@ -61,7 +61,6 @@ class WebMainWindow : public MainControls {
     int timerPeriod_ = 0;
     int modalDepth_ = 0;
     int settingsWindow_ = 0;  // the open settings window, 0 for none
-    bool firstSettings_ = true;
     bool questionPending_ = false;
     bool ended_ = false;
     std::map<int, int> closed_;  // results of closed windows not yet collected

@@ -331,17 +331,21 @@ tests.accessibility = async (browser, base) => {
 
 tests.presets_from_the_address = async (browser, base) => {
   const p = await Page.open(browser, base, '?min=5&max=9&seconds=7&kinds=all&count=3');
-  const field = async (name) => (await p.settings(name)).evaluate((f) => f.type === 'checkbox' ? f.checked : f.value);
-  equal([await field('编辑框1'), await field('编辑框2'), await field('组合框1'), await field('选择框1'), await field('选择框2'), await field('编辑框3')],
-    ['5', '9', '7', true, true, '3'], 'the settings window opens with the presets');
+  equal(await p.settingValues(), ['5', '9', '7', true, true, '3'], 'the settings window opens with the presets');
   equal(await p.page.$eval('#notice', (n) => n.hidden), true, 'no notice');
   await p.start();
   equal([await p.text('QuestionNumber'), await p.text('Countdown')], ['第1题，共3题', '剩余时间：21秒'], 'the drill of the presets');
+  // The link's count is the count box's at every opening, as the launcher's is.
+  await p.page.focus('[data-role="Generate"]');
+  await p.page.keyboard.down('Shift');
+  await p.page.keyboard.press('F10');
+  await p.page.keyboard.up('Shift');
+  await p.page.keyboard.press('Enter');
+  await p.until(() => document.querySelector('section[data-name="SettingsWindow"][data-window]'), 'the settings window');
+  equal(await p.settingValues(), ['5', '9', '7', true, true, '3'], 'the settings window opened again');
 
   const bad = await Page.open(browser, base, '?min=x&seconds=0&count=100001&kinds=mul&max=20&colour=red');
-  const fieldOf = async (name) => (await bad.settings(name)).evaluate((f) => f.type === 'checkbox' ? f.checked : f.value);
-  equal([await fieldOf('编辑框1'), await fieldOf('编辑框2'), await fieldOf('组合框1'), await fieldOf('选择框1'), await fieldOf('选择框2'), await fieldOf('编辑框3')],
-    ['0', '20', '4', true, false, '10'], 'defaults for the bad values, the good one kept');
+  equal(await bad.settingValues(), ['0', '20', '4', true, false, '10'], 'defaults for the bad values, the good one kept');
   const notice = await bad.page.$eval('#notice', (n) => [n.hidden, n.textContent, n.getAttribute('role')]);
   equal(notice, [false, '网址中的 min=x 无效（应为整数）；网址中的 seconds=0 无效（应为不小于1的整数）；' +
     '网址中的 count=100001 无效（应为1到100000的整数）；网址中的 kinds=mul 无效（应为 addsub、muldiv 或 all）；' +

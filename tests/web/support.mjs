@@ -135,6 +135,14 @@ export class Page {
   async settings(field) {
     return this.page.$(`section[data-name="SettingsWindow"][data-window] [data-name="${field}"]`);
   }
+  // The open settings window's fields, in the order of its form.
+  async settingValues() {
+    const values = [];
+    for (const name of ['编辑框1', '编辑框2', '组合框1', '选择框1', '选择框2', '编辑框3']) {
+      values.push(await (await this.settings(name)).evaluate((f) => f.type === 'checkbox' ? f.checked : f.value));
+    }
+    return values;
+  }
   async setSetting(field, value) {
     const f = await this.settings(field);
     if (typeof value === 'boolean') {
