@@ -207,6 +207,16 @@ const NumbrioPage = (() => {
       e.preventDefault();
       post(KeyDown, EnterKey);
     });
+    // A left press on a drill button gives the keyboard to the answer box
+    // before the click runs, so that the pupil types on without reaching
+    // for it; the buttons stay Tab stops.
+    for (const name of ['Previous', 'Next', 'HandIn', 'Answer']) {
+      role(name).addEventListener('mousedown', (e) => {
+        if (e.button !== 0) return;
+        e.preventDefault();
+        answer.focus();
+      });
+    }
     const count = role('CountBox');
     filterTyping(count, () => post(Edited, Number(count.dataset.ctl)));
     count.addEventListener('focusout', () => {

@@ -74,7 +74,7 @@ tests.hand_in_refused_then_confirmed = async (browser, base) => {
   equal(await p.page.$eval('section[data-name="MainWindow"]', (w) => w.inert), true, 'the main window is blocked');
   await p.page.keyboard.press('Enter');
   await p.until(() => !document.querySelector('section.box[data-window]'), 'the refusal to close');
-  equal(await p.focused(), 'HandIn', 'the focus back where it was');
+  equal(await p.focused(), 'AnswerBox', 'the click left the keyboard with the answer box');
   equal(await p.text('QuestionNumber'), '第2题，共3题', 'the drill as it was');
   await answer(p);
   await answer(p);
@@ -121,8 +121,8 @@ tests.time_out_while_a_box_is_open = async (browser, base) => {
   equal((await p.top()).count, 1, 'the report alone');
   await p.closeReport();
   equal(await p.top(), null, 'no box left');
-  // The hand-in button, disabled, handed the keyboard on to the next in Tab order.
-  equal(await p.focused(), 'WrongListToggle', 'the keyboard back in the main window');
+  // The click on the hand-in button left the keyboard with the answer box.
+  equal(await p.focused(), 'AnswerBox', 'the keyboard back in the main window');
   equal(await p.enabled('HandIn'), false, 'handed in');
   equal(await p.page.$eval('[data-role="Countdown"]', (c) => c.style.visibility), 'hidden', 'the countdown hidden');
   equal(await p.enabled('WrongListToggle'), true, 'the wrong list ready');
