@@ -104,7 +104,7 @@ void WebMainWindow::dispatch(const page::Event& event) {
             // The page keeps the main window out of reach while a window or
             // box is open; an event that slipped in before that is dropped,
             // as a blocked window's would be.
-            if (modalDepth_ > 0 || ended_) break;
+            if (modalDepth_ > 0) break;
             switch (event.kind) {
                 case EventKind::Click:
                     switch (static_cast<Ctl>(event.a)) {

@@ -359,8 +359,8 @@ tests.end_and_reload = async (browser, base) => {
   await p.until(() => !document.getElementById('end').hidden, 'the end state');
   equal(await p.page.$eval('#end', (e) => e.innerText.replace(/\s+/g, ' ').trim()), 'Numbrio 已结束。 重新载入本页即可重新开始。 重新开始', 'the end');
   equal(await p.page.$eval('section[data-name="MainWindow"]', (w) => w.hidden), true, 'the window gone');
-  await p.tick(50);
-  equal(await p.page.$$eval('section.box', (b) => b.length), 0, 'no countdown after the end');
+  // The countdown's timer is stopped: nothing ticks on in an ended page.
+  equal(await p.page.evaluate(() => window.__tick()), 0, 'no timer after the end');
   await Promise.all([p.page.waitForNavigation(), p.page.click('#restart')]);
   await p.until(() => document.querySelector('section[data-name="SettingsWindow"][data-window]'), 'a fresh start');
   // The close box ends it as well.
