@@ -8,6 +8,8 @@
 #include <QPalette>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "engine/captions.h"
 #include "engine/main_window_design.h"
@@ -85,35 +87,34 @@ const WindowCase kWindows[] = {
     {"report window", report},
 };
 
-TEST_F(DesignColours, ADarkDesktopPaletteChangesNothingDrawn) {
-    for (const WindowCase& c : kWindows) {
-        SCOPED_TRACE(c.name);
-        QApplication::setPalette(light_);
-        std::unique_ptr<QWidget> window = c.make(settings_, boxes_);
-        const QImage inLight = window->grab().toImage();
-        QApplication::setPalette(darkPalette());
-        EXPECT_EQ(differingPixels(window->grab().toImage(), inLight), 0)
-            << "after the theme changed";
-        std::unique_ptr<QWidget> opened = c.make(settings_, boxes_);
-        EXPECT_EQ(differingPixels(opened->grab().toImage(), inLight), 0)
-            << "opened under the dark theme";
-    }
-}
+// What a desktop may change under a running program: its theme to light
+// text on dark grounds, or its default font to a larger one (as qt6ct sets
+// them). The windows follow neither: every control has its own colours and
+// font.
+struct DesktopChange {
+    const char* name;
+    void (*apply)();
+};
 
-// A desktop whose default font is larger (as qt6ct sets it) changes no
-// control's face or size: every control has its own.
-TEST_F(DesignColours, ALargerDesktopFontChangesNothingDrawn) {
-    for (const WindowCase& c : kWindows) {
-        SCOPED_TRACE(c.name);
-        QApplication::setFont(font_);
-        std::unique_ptr<QWidget> window = c.make(settings_, boxes_);
-        const QImage usual = window->grab().toImage();
-        QApplication::setFont(largeDesktopFont());
-        EXPECT_EQ(differingPixels(window->grab().toImage(), usual), 0)
-            << "after the desktop font changed";
-        std::unique_ptr<QWidget> opened = c.make(settings_, boxes_);
-        EXPECT_EQ(differingPixels(opened->grab().toImage(), usual), 0)
-            << "opened under the larger font";
+const DesktopChange kDesktopChanges[] = {
+    {"a dark palette", [] { QApplication::setPalette(darkPalette()); }},
+    {"a larger default font", [] { QApplication::setFont(largeDesktopFont()); }},
+};
+
+TEST_F(DesignColours, ADesktopChangeChangesNothingDrawn) {
+    for (const DesktopChange& change : kDesktopChanges) {
+        for (const WindowCase& c : kWindows) {
+            SCOPED_TRACE(std::string(c.name) + " under " + change.name);
+            QApplication::setPalette(light_);
+            QApplication::setFont(font_);
+            std::unique_ptr<QWidget> window = c.make(settings_, boxes_);
+            const QImage usual = window->grab().toImage();
+            change.apply();
+            EXPECT_EQ(differingPixels(window->grab().toImage(), usual), 0) << "after the change";
+            std::unique_ptr<QWidget> opened = c.make(settings_, boxes_);
+            EXPECT_EQ(differingPixels(opened->grab().toImage(), usual), 0)
+                << "opened after the change";
+        }
     }
 }
 
