@@ -11,6 +11,7 @@
 #include "engine/grading.h"
 #include "engine/report.h"
 #include "ui/report_window_design.h"
+#include "ui/spoken_sentences.h"
 #include "ui/text_bridge.h"
 
 namespace numbrio {
@@ -47,9 +48,7 @@ QAccessibleInterface* quietLabelFactory(const QString&, QObject* object) {
     return new QuietLabelAccessible(label, QAccessible::StaticText);
 }
 
-// The countdown speaks once, when this much time is left.
-const QString kLastSecondsCaption = toQString(remainingTimeCaption(10));
-const QString kLastSecondsSentence = QStringLiteral("还剩10秒");
+const QString kLastSecondsCaption = toQString(remainingTimeCaption(kLastSeconds));
 
 constexpr std::chrono::seconds kReadableAfterReplaced{30};
 
@@ -92,13 +91,13 @@ void SpokenDrill::questionShown() {
 
 void SpokenDrill::speakQuestion() {
     questionPending_ = false;
-    QString sentence = number_.text() + QStringLiteral("：") + question_.text();
-    if (!answer_.text().isEmpty()) sentence += QStringLiteral("，答案") + answer_.text();
-    say(sentence);
+    say(QString::fromStdString(questionSentence(number_.text().toStdString(),
+                                                question_.text().toStdString(),
+                                                answer_.text().toStdString())));
 }
 
 void SpokenDrill::countdownShown(const QString& caption) {
-    if (caption == kLastSecondsCaption) say(kLastSecondsSentence);
+    if (caption == kLastSecondsCaption) say(QString::fromUtf8(kLastSecondsSentence));
 }
 
 void keepQuiet(QLabel& label) {
@@ -120,23 +119,7 @@ void describeReport(QDialog& window, const ReportContent& content) {
         window.setAccessibleDescription(verdict);
         return;
     }
-    // The frame's text with each blank (a run of spaces) filled by its
-    // figure and its lines run together, ended with a full stop.
-    QString figures;
-    std::size_t next = 0;
-    const QString frameText = QString::fromUtf8(report_design::kFrame.caption);
-    for (qsizetype i = 0; i < frameText.size(); ++i) {
-        const QChar c = frameText[i];
-        if (c == QLatin1Char('\n')) continue;
-        if (c != QLatin1Char(' ')) {
-            figures += c;
-        } else if (i == 0 || frameText[i - 1] != QLatin1Char(' ')) {
-            if (next < report_design::kFigures.size()) {
-                figures += toQString(content.*report_design::kFigures[next++].value);
-            }
-        }
-    }
-    figures += QStringLiteral("。");
+    const QString figures = QString::fromStdString(reportSentence(content));
     // The sentence frame reads as its filled-in sentence, not as the blanks
     // the figures cover.
     if (auto* frame = window.findChild<QLabel*>(QString::fromUtf8(report_design::kFrame.name))) {

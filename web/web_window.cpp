@@ -15,6 +15,7 @@
 #include "engine/input_rules.h"
 #include "ui/report_window_design.h"
 #include "ui/settings_window_design.h"
+#include "ui/spoken_sentences.h"
 #include "ui/window_frame.h"
 #include "web/presets.h"
 
@@ -45,20 +46,6 @@ std::string quoted(const std::string& utf8) {
 std::string reportJson(const ReportContent& content) {
     namespace design = report_design;
     std::string json = "{\"nothingDone\":" + std::string(content.nothingDone ? "true" : "false");
-    // The frame read with each blank (a run of spaces) filled by its figure
-    // and its lines run together: what a screen reader reads for it.
-    std::string sentence;
-    std::size_t next = 0;
-    const std::string_view frame = design::kFrame.caption;
-    for (std::size_t i = 0; i < frame.size(); ++i) {
-        if (frame[i] == '\n') continue;
-        if (frame[i] != ' ') {
-            sentence += frame[i];
-        } else if ((i == 0 || frame[i - 1] != ' ') && next < design::kFigures.size()) {
-            sentence += gbkToUtf8(content.*design::kFigures[next++].value);
-        }
-    }
-    sentence += "。";
     json += ",\"figures\":{";
     for (const design::Figure& figure : design::kFigures) {
         json += quoted(figure.label.name) + ":" + quoted(gbkToUtf8(content.*figure.value)) + ",";
@@ -66,7 +53,7 @@ std::string reportJson(const ReportContent& content) {
     json.back() = '}';
     json += ",\"verdictLabel\":" + quoted(design::kVerdict.name);
     json += ",\"verdict\":" + quoted(gbkToUtf8(content.verdict));
-    json += ",\"sentence\":" + quoted(sentence);
+    json += ",\"sentence\":" + quoted(reportSentence(content));
     if (content.verdictColour) {
         const Rgb c = *content.verdictColour;
         json += ",\"verdictColour\":[" + std::to_string(c.r) + "," + std::to_string(c.g) + "," +
@@ -173,8 +160,8 @@ void WebMainWindow::setText(Ctl control, const Text& text) {
     if (control == Ctl::WrongList) std::erase(utf8, '\r');
     page::setText(index(control), utf8);
     if (control == Ctl::Question) questionPending_ = true;
-    if (control == Ctl::Countdown && textEquals(text, remainingTimeCaption(10))) {
-        page::announce("还剩10秒");
+    if (control == Ctl::Countdown && textEquals(text, remainingTimeCaption(kLastSeconds))) {
+        page::announce(std::string(kLastSecondsSentence));
     }
     // A write to the count box is a change of its text, like the pupil's.
     if (control == Ctl::CountBox) updateQuestionCount(drill_);
@@ -183,11 +170,9 @@ void WebMainWindow::setText(Ctl control, const Text& text) {
 void WebMainWindow::speakPendingQuestion() {
     if (!questionPending_) return;
     questionPending_ = false;
-    std::string sentence = page::text(index(Ctl::QuestionNumber)) + "：" +
-                           page::text(index(Ctl::Question));
-    const std::string answer = page::text(index(Ctl::AnswerBox));
-    if (!answer.empty()) sentence += "，答案" + answer;
-    page::announce(sentence);
+    page::announce(questionSentence(page::text(index(Ctl::QuestionNumber)),
+                                    page::text(index(Ctl::Question)),
+                                    page::text(index(Ctl::AnswerBox))));
 }
 
 void WebMainWindow::setEnabled(Ctl control, bool enabled) {

@@ -1,0 +1,44 @@
+#pragma once
+// What a screen reader is given to say during a drill, the same in the Qt
+// windows and in the browser: each question as it is shown, the last seconds
+// of the countdown, and the report's figures as one sentence. UTF-8.
+#include <string>
+#include <string_view>
+
+#include "engine/report.h"
+#include "rules/codepage.h"
+#include "ui/report_window_design.h"
+
+namespace numbrio {
+
+// "第2题，共10题：3+4", followed by "，答案7" when the question has an answer.
+inline std::string questionSentence(std::string_view number, std::string_view question,
+                                    std::string_view answer) {
+    std::string sentence = std::string(number) + "：" + std::string(question);
+    if (!answer.empty()) sentence += "，答案" + std::string(answer);
+    return sentence;
+}
+
+// The countdown speaks once, when this many seconds are left, with this.
+inline constexpr int kLastSeconds = 10;
+inline constexpr std::string_view kLastSecondsSentence = "还剩10秒";
+
+// The report frame's text with each blank (a run of spaces) filled by its
+// figure and its lines run together, ended with a full stop.
+inline std::string reportSentence(const ReportContent& content) {
+    namespace design = report_design;
+    std::string sentence;
+    std::size_t next = 0;
+    const std::string_view frame = design::kFrame.caption;
+    for (std::size_t i = 0; i < frame.size(); ++i) {
+        if (frame[i] == '\n') continue;
+        if (frame[i] != ' ') {
+            sentence += frame[i];
+        } else if ((i == 0 || frame[i - 1] != ' ') && next < design::kFigures.size()) {
+            sentence += gbkToUtf8(content.*design::kFigures[next++].value);
+        }
+    }
+    return sentence + "。";
+}
+
+}  // namespace numbrio
