@@ -21,14 +21,14 @@ web_packages=(
 )
 
 # What the tests, benchmarks, fuzz targets, package checks and the builds of
-# the core by other toolchains (libc++, mingw-w64 with wine, Emscripten) need
-# besides.
+# the core by other toolchains (libc++, mingw-w64 with wine, and Emscripten
+# from the browser version's packages) need besides.
 test_packages=(
   googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev libxdamage-dev
   xvfb xauth openbox xdotool x11-apps weston xwayland qt6-wayland
   at-spi2-core dbus dbus-x11 python3-pyatspi gir1.2-atspi-2.0 orca qt6ct fontconfig
   desktop-file-utils appstream dpkg-dev file lintian mmdebstrap uidmap
-  libc++-14-dev libc++abi-14-dev g++-mingw-w64-x86-64-posix wine64 emscripten nodejs node-acorn
+  libc++-14-dev libc++abi-14-dev g++-mingw-w64-x86-64-posix wine64
   chromium npm
 )
 

@@ -12,10 +12,6 @@ namespace numbrio {
 
 class WebMainWindow : public MainControls {
   public:
-    WebMainWindow() = default;
-
-    Drill& drill() { return drill_; }
-
     // Start-up, then every event until the pupil ends the program.
     void run();
 
