@@ -2,6 +2,7 @@
 // A window's design as a table: each control once, with everything the
 // window builds it from. The windows read their tables; so do the engine's
 // fake main window and the window tests. Texts are UTF-8.
+#include <array>
 #include <optional>
 
 #include "engine/colours.h"
@@ -34,6 +35,33 @@ struct DesignFont {
 };
 
 inline constexpr DesignFont kInterfaceFont{};
+
+// A design font's size in whole pixels at 96 dots per inch.
+constexpr int pixelSize(const DesignFont& font) { return (font.points * 96 + 36) / 72; }
+
+// A face the design names and the faces that stand in for it where it is
+// not installed, in order of preference: the Qt windows and the web page
+// both draw with the first of them that is there. The Windows names of the
+// Chinese faces come last, for a browser that knows them only so.
+struct FontStandIns {
+    const char* face;
+    std::array<const char*, 5> standIns;  // unused places are null
+    bool serif = false;
+};
+
+inline constexpr std::array kFontStandIns{
+    FontStandIns{"宋体",
+                 {"Noto Serif CJK SC", "AR PL UMing CN", "Noto Sans CJK SC", "WenQuanYi Zen Hei",
+                  "SimSun"},
+                 true},
+    FontStandIns{"黑体",
+                 {"Noto Sans CJK SC", "WenQuanYi Zen Hei", "Droid Sans Fallback", "SimHei"}},
+    FontStandIns{"Arial", {"Liberation Sans", "DejaVu Sans"}},
+    // The count boxes, and the report's figures too wide for their blanks.
+    FontStandIns{"Arial Narrow",
+                 {"Liberation Sans Narrow", "Nimbus Sans Narrow", "DejaVu Sans Condensed"}},
+    FontStandIns{"Arial Black", {"Liberation Sans", "DejaVu Sans"}},
+};
 
 // A window: its object name, caption and outer size, frame included.
 struct WindowDesign {

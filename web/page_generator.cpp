@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -57,33 +56,26 @@ std::string colour(Rgb c) {
     return buffer;
 }
 
-// The design's font names, then the faces that stand in for them where they
-// are not installed: the same faces the desktop maps them to.
-std::string family(const char* name) {
-    const std::string designed = name;
-    if (designed == "宋体")
-        return "'宋体', SimSun, 'Noto Serif CJK SC', 'AR PL UMing CN', 'Noto Sans CJK SC', "
-               "'WenQuanYi Zen Hei', serif";
-    if (designed == "黑体")
-        return "'黑体', SimHei, 'Noto Sans CJK SC', 'WenQuanYi Zen Hei', "
-               "'Droid Sans Fallback', sans-serif";
-    if (designed == "Arial Black")
-        return "'Arial Black', 'Liberation Sans', 'DejaVu Sans', sans-serif";
-    return "Arial, 'Liberation Sans', 'DejaVu Sans', sans-serif";
+// A font stack of the design's face and the faces that stand in for it, as
+// the desktop maps them.
+std::string family(std::string_view face) {
+    std::string stack = "'" + std::string(face) + "'";
+    for (const FontStandIns& known : kFontStandIns) {
+        if (face != known.face) continue;
+        for (const char* standIn : known.standIns) {
+            if (standIn != nullptr) stack += ", '" + std::string(standIn) + "'";
+        }
+        return stack + (known.serif ? ", serif" : ", sans-serif");
+    }
+    return stack + ", sans-serif";
 }
 
-// Points at 96 dots per inch, rounded to whole pixels as on the desktop.
-int pixels(int points) { return (points * 96 + 36) / 72; }
-
-std::string style(const ControlDesign& d, bool placed = true) {
+std::string style(const ControlDesign& d) {
     std::ostringstream s;
-    if (placed) {
-        s << "left:" << d.place.x << "px;top:" << d.place.y << "px;width:" << d.place.width
-          << "px;";
-        if (d.place.height > 0) s << "height:" << d.place.height << "px;";
-    }
+    s << "left:" << d.place.x << "px;top:" << d.place.y << "px;width:" << d.place.width << "px;";
+    if (d.place.height > 0) s << "height:" << d.place.height << "px;";
     if (d.font.family != nullptr) {
-        s << "font:" << (d.font.bold ? "bold " : "") << pixels(d.font.points) << "px "
+        s << "font:" << (d.font.bold ? "bold " : "") << pixelSize(d.font) << "px "
           << family(d.font.family) << ";";
     }
     if (d.textColour) s << "color:" << colour(*d.textColour) << ";";
@@ -125,7 +117,6 @@ std::string control(const ControlDesign& d, const std::string& extra = {},
         case ControlKind::TidiedIntegerEdit:
             return "<input type=\"text\" class=\"edit\" inputmode=\"numeric\" autocomplete=\"off\" "
                    "spellcheck=\"false\" data-filter=\"integer\"" +
-                   std::string(d.kind == ControlKind::TidiedIntegerEdit ? " data-tidy=\"1\"" : "") +
                    named + placed + " value=\"" + escaped(d.caption) + "\">";
         case ControlKind::List:
             return "<textarea class=\"list\" readonly tabindex=\"-1\"" + named + placed + ">" +
@@ -222,6 +213,8 @@ std::string page() {
         "<link rel=\"manifest\" href=\"manifest.webmanifest\">"
         "<link rel=\"icon\" href=\"icon.svg\" type=\"image/svg+xml\">"
         "<link rel=\"stylesheet\" href=\"numbrio.css\">"
+        // A report figure too wide for its blank is drawn in the narrow face.
+        "<style>.narrow{font-family:" + family("Arial Narrow") + " !important}</style>"
         "<script src=\"page.js\" defer></script>"
         "<script src=\"numbrio.js\" defer></script>"
         "</head><body><div id=\"notice\" role=\"alert\" hidden></div><main id=\"desk\">";

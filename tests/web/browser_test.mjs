@@ -215,6 +215,9 @@ tests.count_box_filter = async (browser, base) => {
   await p.fill('CountBox', '0');
   await p.page.keyboard.press('Tab');
   equal(await p.text('CountBox'), '', '0 leaves the box empty');
+  // The largest count fits the box, drawn in the narrow face.
+  await p.fill('CountBox', '100000');
+  equal(await p.page.$eval('[data-role="CountBox"]', (b) => b.scrollWidth <= b.clientWidth), true, '"100000" fits');
   // An input method's commit passes the same filter.
   const cdp = await p.page.createCDPSession();
   await p.page.focus('[data-role="AnswerBox"]');
