@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "engine/main_window_design.h"
+#include "engine/question_kinds.h"
 #include "ui/report_window_design.h"
 #include "ui/settings_window_design.h"
 
@@ -49,6 +50,7 @@ QString undrawableCharacters() {
     for (const ControlDesign& control : kMainWindowControls) check(control);
     check(kWrongListGroup);
     for (const ControlDesign& control : settings_design::kControls) check(control);
+    for (const QuestionKind& kind : kQuestionKinds) check(kind.checkBox);
     for (const ControlDesign& control : report_design::kControls) check(control);
     return missing;
 }
