@@ -56,8 +56,16 @@ inline constexpr std::array kMainWindowControls{
 };
 
 inline constexpr std::size_t kMainControlCount = kMainWindowControls.size();
+
 static_assert(static_cast<std::size_t>(Ctl::Answer) + 1 == kMainControlCount,
               "one design row for every control, in the order of Ctl");
+
+// A pupil answers first: Tab runs from the answer box through the drill's
+// buttons and the wrong-answer list (while it is in sight) to the count box
+// and the generate button. The labels take no focus.
+inline constexpr std::array kMainTabOrder{Ctl::AnswerBox, Ctl::Answer,   Ctl::Previous,
+                                          Ctl::Next,      Ctl::HandIn,   Ctl::WrongListToggle,
+                                          Ctl::WrongList, Ctl::CountBox, Ctl::Generate};
 
 // The window's outer heights: the wrong-answer list out of sight below the
 // normal bottom edge, and in sight.

@@ -121,19 +121,9 @@ void MainWindow::buildControls() {
     list->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     list->setFocusPolicy(Qt::NoFocus);  // out of sight until the list opens
     auto* answerBox = static_cast<NumberEdit*>(control(Ctl::AnswerBox));
-    auto* countBox = control(Ctl::CountBox);
-    auto* generate = control(Ctl::Generate);
-
-    // A pupil answers first: Tab runs from the answer box through the drill's
-    // buttons to the count box and the generate button.
-    setTabOrder(answerBox, control(Ctl::Answer));
-    setTabOrder(control(Ctl::Answer), control(Ctl::Previous));
-    setTabOrder(control(Ctl::Previous), control(Ctl::Next));
-    setTabOrder(control(Ctl::Next), control(Ctl::HandIn));
-    setTabOrder(control(Ctl::HandIn), control(Ctl::WrongListToggle));
-    setTabOrder(control(Ctl::WrongListToggle), list);
-    setTabOrder(list, countBox);
-    setTabOrder(countBox, generate);
+    for (std::size_t i = 1; i < kMainTabOrder.size(); ++i) {
+        setTabOrder(control(kMainTabOrder[i - 1]), control(kMainTabOrder[i]));
+    }
 
     menu_ = new QMenu(QStringLiteral("菜单"), this);
     menu_->setObjectName(QStringLiteral("菜单"));

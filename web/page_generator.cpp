@@ -3,6 +3,7 @@
 // The main window and the first settings window are in the page itself, so
 // that the browser draws the settings window before the engine has loaded;
 // the later windows and the message boxes are templates the page copies.
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/main_window_design.h"
 #include "engine/settings.h"
@@ -26,15 +28,6 @@ constexpr std::array<const char*, kMainControlCount> kRoleNames{
     "QuestionNumber", "AnswerCaption", "CountCaption", "Question", "Countdown",
     "WrongList",      "AnswerBox",     "CountBox",     "Previous", "Next",
     "HandIn",         "Generate",      "WrongListToggle", "Answer"};
-
-// Tab runs from the answer box through the drill's buttons to the count box
-// and the generate button, as in the desktop window; the labels follow.
-constexpr std::array kMainTabOrder{Ctl::AnswerBox, Ctl::Answer,          Ctl::Previous,
-                                   Ctl::Next,      Ctl::HandIn,          Ctl::WrongListToggle,
-                                   Ctl::WrongList, Ctl::CountBox,        Ctl::Generate,
-                                   Ctl::QuestionNumber, Ctl::AnswerCaption, Ctl::CountCaption,
-                                   Ctl::Question,  Ctl::Countdown};
-static_assert(kMainTabOrder.size() == kMainControlCount);
 
 std::string escaped(const char* text) {
     std::string out;
@@ -146,8 +139,15 @@ std::string window(const WindowDesign& w, const std::string& attributes,
 }
 
 std::string mainWindow() {
+    // The Tab stops in their order, then the labels: the page's order is
+    // its Tab order.
+    std::vector<Ctl> order(kMainTabOrder.begin(), kMainTabOrder.end());
+    for (std::size_t i = 0; i < kMainControlCount; ++i) {
+        const Ctl role = static_cast<Ctl>(i);
+        if (std::find(order.begin(), order.end(), role) == order.end()) order.push_back(role);
+    }
     std::string controls;
-    for (const Ctl role : kMainTabOrder) {
+    for (const Ctl role : order) {
         const std::size_t i = static_cast<std::size_t>(role);
         const std::string extra = " data-ctl=\"" + std::to_string(i) + "\" data-role=\"" +
                                   kRoleNames[i] + "\"";
