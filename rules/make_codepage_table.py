@@ -75,7 +75,7 @@ def main():
             ch = None
             if out is not None:
                 text = out.decode("utf-8")
-                assert len(text) == 1 and ord(text) < 0x10000, (hex(lead), hex(trail))
+                assert len(text) == 1 and 0x80 <= ord(text) < 0x10000, (hex(lead), hex(trail))
                 ch = ord(text)
                 assert ch not in code_of, hex(ch)
                 code_of[ch] = bytes([lead, trail])

@@ -323,7 +323,7 @@ TEST_F(Robustness, HandInBeforeAnyDrillWithTheLargestCount) {
 
 // A window destroyed while shown hides as it goes, so the focused count box
 // loses the focus and tidies its text ("007" to "7"); the change it reports
-// // must not reach the window's drill, which is gone by then. Reaching it is a
+// must not reach the window's drill, which is gone by then. Reaching it is a
 // member call on a window already destroyed down to its QWidget, which the
 // sanitizer build (NUMBRIO_SANITIZE, UBSan's vptr check) stops on.
 TEST_F(Robustness, DestroyingAShownWindowWithTheCountBoxFocused) {
