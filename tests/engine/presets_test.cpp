@@ -33,11 +33,7 @@ TEST(ReadPreset, TakesEachValueIntoItsSetting) {
         Presets presets;
         presets.settings.questionKinds = c.name == std::string("kinds") ? 0 : QuestionKinds::AddSub;
         EXPECT_EQ(readPreset(presets, c.name, c.value), std::nullopt);
-        const DrillSettings& s = presets.settings;
-        EXPECT_EQ(s.minOperand, c.settings.minOperand);
-        EXPECT_EQ(s.maxOperand, c.settings.maxOperand);
-        EXPECT_EQ(s.questionKinds, c.settings.questionKinds);
-        EXPECT_EQ(s.secondsPerQuestion, c.settings.secondsPerQuestion);
+        EXPECT_EQ(presets.settings, c.settings);
         EXPECT_EQ(presets.count, c.count);
     }
 }
@@ -69,10 +65,7 @@ TEST(ReadPreset, RefusesWhatTheSettingsWouldNotTake) {
         SCOPED_TRACE(std::string(c.name) + " '" + c.value + "'");
         Presets presets;
         EXPECT_EQ(readPreset(presets, c.name, c.value), std::optional<std::string>(c.why));
-        EXPECT_EQ(presets.settings.minOperand, 0);
-        EXPECT_EQ(presets.settings.maxOperand, 10);
-        EXPECT_EQ(presets.settings.questionKinds, QuestionKinds::AddSub);
-        EXPECT_EQ(presets.settings.secondsPerQuestion, 4);
+        EXPECT_EQ(presets.settings, (DrillSettings{0, 10, QuestionKinds::AddSub, 4, 0}));
         EXPECT_EQ(presets.count, 10);
     }
 }
