@@ -248,28 +248,25 @@ TEST_F(SettingsWindowTest, SecondsComeFromTheComboBoxEditField) {
 // pupil is taken to the seconds field. Which texts are below a second is the
 // engine's table (TakesSecondsOfOneOrMore).
 TEST_F(SettingsWindowTest, SecondsBelowOneAreRefusedWithTheFocusOnTheirField) {
-    for (const QString& typed : {QStringLiteral("0")}) {
-        SCOPED_TRACE(typed.toStdString());
-        settings = kStartUp;
-        open();
-        retype(edit(settings_design::kMinimum.name), "3");
-        clickCheck(kQuestionKinds[1].checkBox.name);
-        retype(seconds()->lineEdit(), typed);
-        retype(edit(settings_design::kCount.name), "20");
-        SeenMessage seen;
-        answerMessage(QStringLiteral("确定"), &seen);
-        clickOk();
-        EXPECT_EQ(seen.text, QStringLiteral("请正确输入秒数！"));
-        EXPECT_EQ(seen.title, QStringLiteral("信息："));
-        EXPECT_TRUE(window->isVisible());
-        // The combo box hands its focus on to its edit field.
-        EXPECT_EQ(window->focusWidget(), seconds());
-        EXPECT_EQ(seconds()->currentText(), typed);
-        // What the earlier checks stored stays stored; the seconds and the
-        // count are not.
-        EXPECT_EQ(settings,
-                  (DrillSettings{3, 10, QuestionKinds::All, kStartUp.secondsPerQuestion, 0}));
-    }
+    settings = kStartUp;
+    open();
+    retype(edit(settings_design::kMinimum.name), "3");
+    clickCheck(kQuestionKinds[1].checkBox.name);
+    retype(seconds()->lineEdit(), "0");
+    retype(edit(settings_design::kCount.name), "20");
+    SeenMessage seen;
+    answerMessage(QStringLiteral("确定"), &seen);
+    clickOk();
+    EXPECT_EQ(seen.text, QStringLiteral("请正确输入秒数！"));
+    EXPECT_EQ(seen.title, QStringLiteral("信息："));
+    EXPECT_TRUE(window->isVisible());
+    // The combo box hands its focus on to its edit field.
+    EXPECT_EQ(window->focusWidget(), seconds());
+    EXPECT_EQ(seconds()->currentText(), QStringLiteral("0"));
+    // What the earlier checks stored stays stored; the seconds and the
+    // count are not.
+    EXPECT_EQ(settings,
+              (DrillSettings{3, 10, QuestionKinds::All, kStartUp.secondsPerQuestion, 0}));
 }
 
 TEST_F(SettingsWindowTest, BoxesRejectTypedLettersButNeverTidy) {
