@@ -366,7 +366,7 @@ TEST_P(AllowanceBeyondTheCountdown, IsRefused) {
     chooseSettingsFromTheMenu();
     thenPress("确定");
     setCount(QString::number(c.count));
-    click("按钮4");
+    click(design(Ctl::Generate).name);
 
     EXPECT_EQ(opened, QStringList({"SettingsWindow", QStringLiteral("总时间不可超过2147483647秒")}));
     EXPECT_EQ(d.session.questions.length(), 0);

@@ -432,8 +432,8 @@ TEST_F(MainWindowTest, StartUpRefusesADrillBeyondTheLimitsWithoutWrapping) {
         MainWindow fresh;
         SeenMessage seen;
         whenModalOpens([&](QWidget* settings) {
-            retype(control(settings, "编辑框3"), QString::fromUtf8(c.count));
-            retype(control<QComboBox>(settings, "组合框1")->lineEdit(),
+            retype(control(settings, settings_design::kCount.name), QString::fromUtf8(c.count));
+            retype(control<QComboBox>(settings, settings_design::kSeconds.name)->lineEdit(),
                    QString::fromUtf8(c.seconds));
             answerMessage(QStringLiteral("确定"), &seen);
             clickButton(settings, QStringLiteral("确定"));
@@ -442,7 +442,7 @@ TEST_F(MainWindowTest, StartUpRefusesADrillBeyondTheLimitsWithoutWrapping) {
         EXPECT_EQ(seen.text, QString::fromUtf8(c.message));
         EXPECT_EQ(fresh.drill().session.questions.length(), 0);
         EXPECT_FALSE(fresh.countdownTimer().isActive());
-        EXPECT_EQ(fresh.focusWidget(), control(&fresh, "编辑框3"));
+        EXPECT_EQ(fresh.focusWidget(), control(&fresh, design(Ctl::CountBox).name));
     }
 }
 

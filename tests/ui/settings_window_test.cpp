@@ -363,7 +363,7 @@ TEST(SettingsFromMainWindow, OpensWithAPresetCount) {
         SCOPED_TRACE(opening);
         QString countShown;
         testing::whenModalOpens([&countShown](QWidget* window) {
-            countShown = control<QLineEdit>(window, "编辑框3")->text();
+            countShown = control<QLineEdit>(window, settings_design::kCount.name)->text();
             testing::clickButton(window, QStringLiteral("确定"));
         });
         w.showSettingsWindow();
