@@ -38,6 +38,7 @@ using testing::clickButton;
 using testing::control;
 using testing::describeMessage;
 using testing::NoModalWatchdog;
+using testing::reportFigures;
 using testing::retype;
 using testing::SeenMessage;
 using testing::showActive;
@@ -549,12 +550,7 @@ TEST_F(MainWindowTest, TimeOutHandsInThroughTheRealWindows) {
         whenModalOpens([&](QWidget* report) {
             labelReset = !get(design(Ctl::Countdown).name)->isVisibleTo(&w) &&
                          textColour(get(design(Ctl::Countdown).name)) == Qt::black;
-            for (const char* name : {report_design::kQuestions.name, report_design::kAnswered.name,
-                                     report_design::kRight.name, report_design::kWrong.name,
-                                     report_design::kSeconds.name, report_design::kAverage.name,
-                                     report_design::kScore.name, report_design::kVerdict.name}) {
-                figures << control<QLabel>(report, name)->text();
-            }
+            figures = reportFigures(report);
             verdictColour = textColour(control(report, report_design::kVerdict.name));
             clickButton(report, QStringLiteral("确定"));
         });
@@ -653,12 +649,7 @@ TEST(MainWindowEndToEnd, DrillHandInReportAndWrongList) {
             gradedState = !w.countdownTimer().isActive() &&
                           !control(&w, design(Ctl::HandIn).name)->isEnabled() &&
                           control(&w, design(Ctl::WrongListToggle).name)->isEnabled();
-            for (const char* name : {report_design::kQuestions.name, report_design::kAnswered.name,
-                                     report_design::kRight.name, report_design::kWrong.name,
-                                     report_design::kSeconds.name, report_design::kAverage.name,
-                                     report_design::kScore.name, report_design::kVerdict.name}) {
-                figures << control<QLabel>(report, name)->text();
-            }
+            figures = reportFigures(report);
             QTest::keyClick(report->focusWidget(), Qt::Key_Escape);
         });
         clickButton(box, QStringLiteral("是"));

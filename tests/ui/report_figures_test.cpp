@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "ui/report_window.h"
 #include "ui/report_window_design.h"
@@ -20,10 +21,14 @@ namespace {
 using testing::control;
 using testing::distinctReport;
 
-const char* const kFigures[] = {report_design::kQuestions.name, report_design::kRight.name,
-                                report_design::kWrong.name,     report_design::kSeconds.name,
-                                report_design::kScore.name,     report_design::kAverage.name,
-                                report_design::kAnswered.name};
+// The names of the figures' labels.
+std::vector<const char*> figureNames() {
+    std::vector<const char*> names;
+    for (const report_design::Figure& figure : report_design::kFigures) {
+        names.push_back(figure.label.name);
+    }
+    return names;
+}
 
 // Each figure lies over its blank in the sentence frame: where a figure's
 // text is drawn, the frame itself draws nothing.
@@ -35,11 +40,11 @@ TEST(ReportWindow, FiguresLieOverTheBlanksOfTheSentenceFrame) {
                            QStringLiteral("你做对     道，错了     道！"),
                            QStringLiteral("用时      秒，平均每题     秒。"), "",
                            QStringLiteral("最后得分是         分")}));
-    for (const char* name : kFigures) {
+    for (const char* name : figureNames()) {
         const QWidget* figure = control(&window, name);
         EXPECT_EQ(window.childAt(figure->geometry().center()), figure) << name << " lies below";
     }
-    for (const char* name : kFigures) control(&window, name)->hide();
+    for (const char* name : figureNames()) control(&window, name)->hide();
     const QImage drawn = frame->grab().toImage();
     const QRgb paper = drawn.pixel(0, 0);
     auto inkIn = [&drawn, paper](const QRect& area) {
@@ -50,7 +55,7 @@ TEST(ReportWindow, FiguresLieOverTheBlanksOfTheSentenceFrame) {
         return inked;
     };
     ASSERT_GT(inkIn(drawn.rect()), 0) << "the frame draws its sentence";
-    for (const char* name : kFigures) {
+    for (const char* name : figureNames()) {
         SCOPED_TRACE(name);
         // The middle of the figure, where its digits go.
         const QRect figure = control(&window, name)->geometry();
@@ -69,6 +74,8 @@ struct WideFigure {
     const char* label;
     const char* text;
 };
+
+void PrintTo(const WideFigure& c, std::ostream* os) { *os << c.name; }
 
 class ReportWidestFigures : public ::testing::TestWithParam<WideFigure> {};
 

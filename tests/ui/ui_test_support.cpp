@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include <QTimer>
 
 #include "rules/codepage.h"
+#include "ui/report_window_design.h"
 #include "ui/window_frame.h"
 
 namespace numbrio::testing {
@@ -137,6 +139,17 @@ NoModalWatchdog::~NoModalWatchdog() { delete state_; }
 
 // Field by field, not through the report window's own table of figures, so
 // that a figure paired with the wrong part of the report there shows.
+QStringList reportFigures(const QWidget* report) {
+    QStringList shown;
+    for (const char* name : {report_design::kQuestions.name, report_design::kAnswered.name,
+                             report_design::kRight.name, report_design::kWrong.name,
+                             report_design::kSeconds.name, report_design::kAverage.name,
+                             report_design::kScore.name, report_design::kVerdict.name}) {
+        shown << control<QLabel>(report, name)->text();
+    }
+    return shown;
+}
+
 ReportContent reportWith(const std::array<const char*, 7>& figures, const char* verdict) {
     ReportContent content;
     content.questionCount = figures[0];

@@ -85,6 +85,10 @@ void answerMessage(const QString& button, SeenMessage* seen = nullptr);
 // and its verdict in UTF-8.
 ReportContent reportWith(const std::array<const char*, 7>& figures, const char* verdict);
 
+// What an open report window shows: its figures in the order its sentence
+// reads them, then its verdict.
+QStringList reportFigures(const QWidget* report);
+
 // A report with a different text in every figure, so that a figure written
 // into the wrong label shows.
 ReportContent distinctReport();
