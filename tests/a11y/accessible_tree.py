@@ -8,15 +8,7 @@ import sys
 import pyatspi
 from gi.repository import GLib
 
-from atspi_support import application, finish, named, nodes, wait_for, window
-
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-
+from atspi_support import application, check, finish, named, nodes, wait_for, window
 
 def listing(root):
     lines = []
@@ -82,7 +74,7 @@ def main():
         program.kill()
         program.wait()
 
-    finish(failures, "accessible tree")
+    finish("accessible tree")
 
 
 main()

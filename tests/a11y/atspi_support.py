@@ -1,9 +1,24 @@
 """Helpers shared by the accessibility checks: finding the program and its
-windows and controls on the accessibility bus."""
+windows and controls on the accessibility bus, and noting and reporting what
+was found wrong."""
 import sys
 import time
 
 import pyatspi
+
+
+failures = []  # what the check found wrong, in the order found
+
+
+def check(condition, message):
+    """Notes a failure when the condition does not hold; the check goes on."""
+    if not condition:
+        failures.append(message)
+
+
+def print_failures():
+    for failure in failures:
+        print("FAIL:", failure, flush=True)
 
 
 def nodes(accessible, depth=0):
@@ -26,7 +41,8 @@ def wait_for(find, what, seconds=20, pump=None):
             pump(0.2)
         else:
             time.sleep(0.2)
-    print(f"FAIL: {what} did not appear", flush=True)
+    failures.append(f"{what} did not appear")
+    print_failures()
     sys.exit(1)
 
 
@@ -52,9 +68,11 @@ def named(root, role, prefix):
     return None
 
 
-def finish(failures, what):
-    """Prints each failure and the verdict, and exits 1 on any failure."""
-    for failure in failures:
-        print("FAIL:", failure)
+def finish(what, last_failure=None):
+    """Prints each failure, with a last one that ends the check early if
+    given, and the verdict; exits 1 on any failure."""
+    if last_failure is not None:
+        failures.append(last_failure)
+    print_failures()
     print(what + ": " + ("FAILED" if failures else "ok"))
     sys.exit(1 if failures else 0)

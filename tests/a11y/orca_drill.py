@@ -14,12 +14,11 @@ import time
 
 import pyatspi
 
-from atspi_support import application, finish, named, window
+from atspi_support import application, check, finish, named, window
 
 program_path = sys.argv[1]
 work = tempfile.mkdtemp(prefix="orca-drill-")
 log_path = os.path.join(work, "orca.log")
-failures = []
 WAIT = 60  # seconds Orca may take to speak, on a busy machine
 # "SPEECH OUTPUT: 'text'", with the voice's settings after it or not.
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?:\{'established'[^}]*\})?\s*$")
@@ -51,7 +50,7 @@ def hear(since, pattern, what, seconds=WAIT):
             print(f"FAIL: Orca did not say {what} ({pattern!r}); since then it said:")
             for line in said[since:]:
                 print("   ", line)
-            finish(failures + [f"Orca did not say {what}"], "Orca's speech")
+            finish("Orca's speech", f"Orca did not say {what}")
         time.sleep(0.2)
 
 
@@ -90,7 +89,7 @@ def wait_for(find, what):
         if found is not None:
             return found
         time.sleep(0.2)
-    finish(failures + [f"{what} did not appear"], "Orca's speech")
+    finish("Orca's speech", f"{what} did not appear")
 
 
 # Orca writes its debug log through a buffer of several kilobytes; run with
@@ -165,7 +164,7 @@ def main():
             if focused.group(1) == "交卷":
                 break
         else:
-            finish(failures + ["Tab did not reach 交卷"], "Orca's speech")
+            finish("Orca's speech", "Tab did not reach 交卷")
         key("space")
         _, heard = hear(heard, r"你确认交卷吗？", "the hand-in question")
         # A key pressed before the box has the keyboard would be lost: the
@@ -178,8 +177,8 @@ def main():
                                     r"用时\d+秒，平均每题[\d.]+秒。最后得分是66\.7分。",
                              "the report's figures")
         said = " ".join(spoken()[heard - 1:])
-        if "你才开始学习，不要气馁，加油！" not in said:
-            failures.append(f"the report was read without its verdict: {said}")
+        check("你才开始学习，不要气馁，加油！" in said,
+              f"the report was read without its verdict: {said}")
         _, heard = hear(heard, r"^确定 push button", "the focus on 确定")
         think()
         key("space")  # 确定
@@ -195,7 +194,7 @@ def main():
         for line in spoken():
             print("   ", line)
         shutil.rmtree(work, ignore_errors=True)
-    finish(failures, "Orca's speech")
+    finish("Orca's speech")
 
 
 main()

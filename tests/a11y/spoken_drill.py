@@ -10,15 +10,9 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from atspi_support import application, finish, named, nodes, wait_for, window
+from atspi_support import application, check, finish, named, nodes, wait_for, window
 
-failures = []
 heard = []  # (event, role, text) in the order they came
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
 
 
 def labels_under(root):
@@ -185,7 +179,7 @@ def main():
         program.kill()
         program.wait()
 
-    finish(failures, "spoken drill")
+    finish("spoken drill")
 
 
 main()

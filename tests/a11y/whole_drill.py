@@ -10,15 +10,7 @@ import threading
 
 import pyatspi
 
-from atspi_support import application, finish, named, nodes, wait_for, window
-
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-
+from atspi_support import application, check, finish, named, nodes, wait_for, window
 
 def press(button):
     # A button that opens a modal window returns only when that closes, so
@@ -92,7 +84,7 @@ def main():
         program.kill()
         program.wait()
 
-    finish(failures, "whole drill")
+    finish("whole drill")
 
 
 main()

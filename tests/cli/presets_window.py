@@ -9,15 +9,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "a11y"))
 
 import pyatspi  # noqa: E402
-from atspi_support import application, finish, named, nodes, wait_for, window  # noqa: E402
-
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-
+from atspi_support import application, check, finish, named, nodes, wait_for, window  # noqa: E402
 
 def main():
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
@@ -54,7 +46,7 @@ def main():
         program.kill()
         program.wait()
 
-    finish(failures, "presets in the settings window")
+    finish("presets in the settings window")
 
 
 main()
