@@ -41,21 +41,24 @@ constexpr int pixelSize(const DesignFont& font) { return (font.points * 96 + 36)
 
 // A face the design names and the faces that stand in for it where it is
 // not installed, in order of preference: the Qt windows and the web page
-// both draw with the first of them that is there. The Windows names of the
-// Chinese faces come last, for a browser that knows them only so.
+// both draw with the first of them that is there. A browser on Windows may
+// know a Chinese face only by its Windows name, which the page tries first.
 struct FontStandIns {
     const char* face;
-    std::array<const char*, 5> standIns;  // unused places are null
+    std::array<const char*, 4> standIns;  // unused places are null
     bool serif = false;
+    const char* windowsName = nullptr;
 };
 
 inline constexpr std::array kFontStandIns{
     FontStandIns{"宋体",
-                 {"Noto Serif CJK SC", "AR PL UMing CN", "Noto Sans CJK SC", "WenQuanYi Zen Hei",
-                  "SimSun"},
-                 true},
+                 {"Noto Serif CJK SC", "AR PL UMing CN", "Noto Sans CJK SC", "WenQuanYi Zen Hei"},
+                 true,
+                 "SimSun"},
     FontStandIns{"黑体",
-                 {"Noto Sans CJK SC", "WenQuanYi Zen Hei", "Droid Sans Fallback", "SimHei"}},
+                 {"Noto Sans CJK SC", "WenQuanYi Zen Hei", "Droid Sans Fallback"},
+                 false,
+                 "SimHei"},
     FontStandIns{"Arial", {"Liberation Sans", "DejaVu Sans"}},
     // The count boxes, and the report's figures too wide for their blanks.
     FontStandIns{"Arial Narrow",

@@ -55,6 +55,7 @@ std::string family(std::string_view face) {
     std::string stack = "'" + std::string(face) + "'";
     for (const FontStandIns& known : kFontStandIns) {
         if (face != known.face) continue;
+        if (known.windowsName != nullptr) stack += ", '" + std::string(known.windowsName) + "'";
         for (const char* standIn : known.standIns) {
             if (standIn != nullptr) stack += ", '" + std::string(standIn) + "'";
         }
