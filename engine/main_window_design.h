@@ -67,6 +67,17 @@ inline constexpr std::array kMainTabOrder{Ctl::AnswerBox, Ctl::Answer,   Ctl::Pr
                                           Ctl::Next,      Ctl::HandIn,   Ctl::WrongListToggle,
                                           Ctl::WrongList, Ctl::CountBox, Ctl::Generate};
 
+// Every control but the labels has its one place in the Tab order.
+constexpr bool tabOrderHasEveryFocusableControlOnce() {
+    for (std::size_t i = 0; i < kMainControlCount; ++i) {
+        int places = 0;
+        for (const Ctl stop : kMainTabOrder) places += static_cast<std::size_t>(stop) == i;
+        if (places != (kMainWindowControls[i].kind == ControlKind::Label ? 0 : 1)) return false;
+    }
+    return true;
+}
+static_assert(tabOrderHasEveryFocusableControlOnce());
+
 // The window's outer heights: the wrong-answer list out of sight below the
 // normal bottom edge, and in sight.
 inline constexpr int kNormalHeight = kMainWindow.height;
