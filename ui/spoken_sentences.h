@@ -22,6 +22,7 @@ inline std::string questionSentence(std::string_view number, std::string_view qu
 // The countdown speaks once, when this many seconds are left, with this.
 inline constexpr int kLastSeconds = 10;
 inline constexpr std::string_view kLastSecondsSentence = "还剩10秒";
+static_assert(kLastSeconds == 10, "the sentence names the seconds left");
 
 // The report frame's text with each blank (a run of spaces) filled by its
 // figure and its lines run together, ended with a full stop.
