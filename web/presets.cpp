@@ -44,10 +44,10 @@ std::string expected(std::string_view name) {
 }  // namespace
 
 AddressPresets readPresets(std::string_view query) {
-    AddressPresets presets;
+    AddressPresets link;
     auto refuse = [&](const std::string& name, const std::string& value, const std::string& why) {
-        if (!presets.notice.empty()) presets.notice += "；";
-        presets.notice += "网址中的 " + name + "=" + value + " 无效（" + why + "）";
+        if (!link.notice.empty()) link.notice += "；";
+        link.notice += "网址中的 " + name + "=" + value + " 无效（" + why + "）";
     };
     while (!query.empty()) {
         const std::size_t amp = query.find('&');
@@ -59,10 +59,10 @@ AddressPresets readPresets(std::string_view query) {
         const std::string value =
             eq == std::string_view::npos ? std::string{} : decoded(part.substr(eq + 1));
         // A refused value leaves its preset as it was.
-        if (readPreset(presets.presets, name, value)) refuse(name, value, expected(name));
+        if (readPreset(link.presets, name, value)) refuse(name, value, expected(name));
     }
-    if (!presets.notice.empty()) presets.notice += "。这些设置用默认值。";
-    return presets;
+    if (!link.notice.empty()) link.notice += "。这些设置用默认值。";
+    return link;
 }
 
 }  // namespace numbrio

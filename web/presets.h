@@ -1,6 +1,8 @@
 #pragma once
-// A class's link: the settings that the first settings window shows, taken
-// from the page's address (?min=0&max=20&seconds=5&kinds=muldiv&count=20).
+// A class's link: start-up's settings and the count each settings window
+// opens with, taken from the page's address
+// (?min=0&max=20&seconds=5&kinds=muldiv&count=20), as the desktop program
+// takes them from its command line.
 #include <string>
 #include <string_view>
 
@@ -18,7 +20,8 @@ struct AddressPresets {
 
 // Reads the query part of an address. Each value is checked as the desktop
 // program's launcher options are; one that is refused is named in the notice
-// and leaves its field at the default.
+// and leaves its setting as it was: the default, unless the address gave
+// the same name a good value before.
 AddressPresets readPresets(std::string_view query);
 
 }  // namespace numbrio
