@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,16 +15,7 @@
 #include "rules/codepage.h"
 #include "rules/random.h"
 #include "tests/engine/fake_main_window.h"
-
-namespace numbrio {
-
-// Settings in a failure message, by field rather than as raw bytes.
-inline void PrintTo(const DrillSettings& s, std::ostream* os) {
-    *os << "{min " << s.minOperand << ", max " << s.maxOperand << ", kinds " << s.questionKinds
-        << ", seconds " << s.secondsPerQuestion << ", count " << s.questionCount << "}";
-}
-
-}  // namespace numbrio
+#include "tests/engine/settings_printer.h"
 
 namespace numbrio::testing {
 

@@ -12,17 +12,11 @@
 
 #include "ui/main_window.h"
 #include "ui/message_box.h"
+#include "tests/engine/settings_printer.h"
 #include "ui/settings_window_design.h"
 #include "ui_test_support.h"
 
 namespace numbrio {
-
-// Found by argument lookup, so outside the file's anonymous namespace.
-void PrintTo(const DrillSettings& s, std::ostream* out) {
-    *out << "{min " << s.minOperand << ", max " << s.maxOperand << ", kinds " << s.questionKinds
-         << ", seconds " << s.secondsPerQuestion << ", count " << s.questionCount << "}";
-}
-
 namespace {
 
 using testing::answerMessage;

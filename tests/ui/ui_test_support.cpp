@@ -137,8 +137,6 @@ NoModalWatchdog::NoModalWatchdog() : state_(new State) {
 
 NoModalWatchdog::~NoModalWatchdog() { delete state_; }
 
-// Field by field, not through the report window's own table of figures, so
-// that a figure paired with the wrong part of the report there shows.
 QStringList reportFigures(const QWidget* report) {
     QStringList shown;
     for (const char* name : {report_design::kQuestions.name, report_design::kAnswered.name,
@@ -150,6 +148,8 @@ QStringList reportFigures(const QWidget* report) {
     return shown;
 }
 
+// Field by field, not through the report window's own table of figures, so
+// that a figure paired with the wrong part of the report there shows.
 ReportContent reportWith(const std::array<const char*, 7>& figures, const char* verdict) {
     ReportContent content;
     content.questionCount = figures[0];
