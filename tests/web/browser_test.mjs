@@ -205,6 +205,11 @@ tests.settings_refusals = async (browser, base) => {
 
 tests.count_box_filter = async (browser, base) => {
   const p = await Page.open(browser, base);
+  // The largest count fits both count boxes, drawn in the narrow face.
+  const fits = (box) => box.scrollWidth <= box.clientWidth;
+  await p.setSetting('编辑框3', '100000');
+  equal(await (await p.settings('编辑框3')).evaluate(fits), true, '"100000" fits the settings window\'s box');
+  await p.setSetting('编辑框3', '10');
   await p.start();
   await p.fill('CountBox', '');
   await p.type('CountBox', '12a-x');
@@ -215,9 +220,8 @@ tests.count_box_filter = async (browser, base) => {
   await p.fill('CountBox', '0');
   await p.page.keyboard.press('Tab');
   equal(await p.text('CountBox'), '', '0 leaves the box empty');
-  // The largest count fits the box, drawn in the narrow face.
   await p.fill('CountBox', '100000');
-  equal(await p.page.$eval('[data-role="CountBox"]', (b) => b.scrollWidth <= b.clientWidth), true, '"100000" fits');
+  equal(await p.page.$eval('[data-role="CountBox"]', fits), true, '"100000" fits the main window\'s box');
   // An input method's commit passes the same filter.
   const cdp = await p.page.createCDPSession();
   await p.page.focus('[data-role="AnswerBox"]');
@@ -392,6 +396,27 @@ tests.tab_order = async (browser, base) => {
     'Space clicks: a new drill, with the focus in the answer box');
 };
 
+// Once it has been loaded, the page starts and drills with the network gone,
+// a class link included: a tablet taken offline, or the school's server down.
+tests.works_offline_once_loaded = async (browser, base, site) => {
+  const server = await serve(site);
+  const address = `http://127.0.0.1:${server.address().port}`;
+  const context = await browser.createBrowserContext();
+  const online = await Page.open(browser, address, '', { context });
+  await online.until(() => navigator.serviceWorker.controller, 'the service worker to take the page');
+  await online.page.close();
+  server.closeAllConnections();
+  await new Promise((resolve) => server.close(resolve));
+
+  const p = await Page.open(browser, address, '?count=2&kinds=muldiv', { context });
+  equal((await p.settingValues())[5], '2', 'the class link read offline');
+  await p.start();
+  equal(await p.text('QuestionNumber'), '第1题，共2题', 'a drill offline');
+  await answer(p);
+  equal(await p.text('QuestionNumber'), '第2题，共2题', 'answering offline');
+  check(p.errors.length === 0, `page errors: ${p.errors}`);
+};
+
 tests.real_countdown = async (browser, base) => {
   const p = await Page.open(browser, base, '', { realClock: true });
   await p.start();
@@ -410,7 +435,7 @@ let failed = 0;
 try {
   for (const name of names.length ? names : Object.keys(tests)) {
     try {
-      await tests[name](browser, base);
+      await tests[name](browser, base, site);
       console.log(`ok ${name}`);
     } catch (e) {
       failed += 1;

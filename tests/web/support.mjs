@@ -49,10 +49,10 @@ function manualClock() {
 export class Page {
   constructor(page, base) { this.page = page; this.base = base; this.errors = []; }
 
-  static async open(browser, base, query = '', { realClock = false } = {}) {
-    // Each page in a context of its own: no service worker or cache of an
-    // earlier test's page serves it.
-    const context = await browser.createBrowserContext();
+  static async open(browser, base, query = '', { realClock = false, context = null } = {}) {
+    // Each page in a context of its own, unless a test gives one: no service
+    // worker or cache of an earlier test's page serves it.
+    context = context || await browser.createBrowserContext();
     const page = await context.newPage();
     await page.setViewport({ width: 800, height: 600 });
     const p = new Page(page, base);
