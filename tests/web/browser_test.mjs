@@ -137,6 +137,11 @@ tests.nothing_done = async (browser, base) => {
   await p.page.keyboard.press('Enter');
   const report = await p.report();
   equal(report.figures, { '标签7': '本次练习没有做！！！' }, 'only the verdict speaks');
+  // Escape closes the report as its button does.
+  await p.page.keyboard.press('Escape');
+  await p.until(() => !document.querySelector('section[data-name="ReportWindow"][data-window]'),
+    'Escape to close the report');
+  equal(await p.page.$eval('section[data-name="MainWindow"]', (w) => w.inert), false, 'the main window free again');
 };
 
 tests.wrong_answer_list = async (browser, base) => {
