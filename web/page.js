@@ -236,11 +236,10 @@ const NumbrioPage = (() => {
     generate.addEventListener('contextmenu', (e) => {
       e.preventDefault();
       // A context menu from the keyboard; the mouse's opened at its press.
-      if (e.button !== 2 || (e.clientX === 0 && e.clientY === 0) || !menu().hidden) {
-        if (menu().hidden) {
-          const r = generate.getBoundingClientRect();
-          openMenu(r.left - 3, r.bottom - 3, true);
-        }
+      const byKeyboard = e.button !== 2 || (e.clientX === 0 && e.clientY === 0);
+      if (byKeyboard && menu().hidden) {
+        const r = generate.getBoundingClientRect();
+        openMenu(r.left - 3, r.bottom - 3, true);
       }
     });
     generate.addEventListener('keydown', (e) => {

@@ -261,8 +261,13 @@ tests.popup_settings = async (browser, base) => {
   await p.page.keyboard.type('2');
   equal(await p.text('AnswerBox'), '12', 'digits still reach the answer box');
 
-  // From the keyboard: Shift+F10 on the button, then the item.
+  // From the keyboard: the context-menu key on the button, dismissed again;
+  // then Shift+F10 and the item.
   await p.page.focus('[data-role="Generate"]');
+  await p.page.keyboard.press('ContextMenu');
+  equal([await p.page.$eval('.menu', (m) => m.hidden), await p.focused()], [false, '设置'], 'the context-menu key');
+  await p.page.keyboard.press('Escape');
+  equal([await p.page.$eval('.menu', (m) => m.hidden), await p.focused()], [true, 'Generate'], 'dismissed to the button');
   await p.page.keyboard.down('Shift');
   await p.page.keyboard.press('F10');
   await p.page.keyboard.up('Shift');
