@@ -1,7 +1,10 @@
 #include "web/presets.h"
 
 #include <charconv>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/generation.h"
 
@@ -44,22 +47,30 @@ std::string expected(std::string_view name) {
 }  // namespace
 
 AddressPresets readPresets(std::string_view query) {
-    AddressPresets link;
-    auto refuse = [&](const std::string& name, const std::string& value, const std::string& why) {
-        if (!link.notice.empty()) link.notice += "；";
-        link.notice += "网址中的 " + name + "=" + value + " 无效（" + why + "）";
-    };
+    std::vector<std::pair<std::string, std::string>> given;  // names and values, in order
     while (!query.empty()) {
         const std::size_t amp = query.find('&');
         const std::string_view part = query.substr(0, amp);
         query = amp == std::string_view::npos ? std::string_view{} : query.substr(amp + 1);
         if (part.empty()) continue;
         const std::size_t eq = part.find('=');
-        const std::string name = decoded(part.substr(0, eq));
-        const std::string value =
-            eq == std::string_view::npos ? std::string{} : decoded(part.substr(eq + 1));
-        // A refused value leaves its preset as it was.
-        if (readPreset(link.presets, name, value)) refuse(name, value, expected(name));
+        given.emplace_back(decoded(part.substr(0, eq)), eq == std::string_view::npos
+                                                            ? std::string{}
+                                                            : decoded(part.substr(eq + 1)));
+    }
+    // A setting with a refused value keeps its default, even where the
+    // address gave it a good value as well: the notice says so.
+    AddressPresets link;
+    std::set<std::string> refused;
+    for (const auto& [name, value] : given) {
+        Presets scratch;
+        if (!readPreset(scratch, name, value)) continue;
+        refused.insert(name);
+        if (!link.notice.empty()) link.notice += "；";
+        link.notice += "网址中的 " + name + "=" + value + " 无效（" + expected(name) + "）";
+    }
+    for (const auto& [name, value] : given) {
+        if (!refused.contains(name)) readPreset(link.presets, name, value);
     }
     if (!link.notice.empty()) link.notice += "。这些设置用默认值。";
     return link;

@@ -20,8 +20,7 @@ struct AddressPresets {
 
 // Reads the query part of an address. Each value is checked as the desktop
 // program's launcher options are; one that is refused is named in the notice
-// and leaves its setting as it was: the default, unless the address gave
-// the same name a good value before.
+// and its setting keeps the default.
 AddressPresets readPresets(std::string_view query);
 
 }  // namespace numbrio

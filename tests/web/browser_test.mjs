@@ -367,6 +367,11 @@ tests.presets_from_the_address = async (browser, base) => {
   equal(notice, [false, '网址中的 min=x 无效（应为整数）；网址中的 seconds=0 无效（应为不小于1的整数）；' +
     '网址中的 count=100001 无效（应为1到100000的整数）；网址中的 kinds=mul 无效（应为 addsub、muldiv 或 all）；' +
     '网址中的 colour=red 无效（没有这个设置）。这些设置用默认值。', 'alert'], 'the notice');
+
+  // A setting named twice, once badly, keeps its default, as the notice says.
+  const twice = await Page.open(browser, base, '?min=5&min=x&count=3');
+  equal(await twice.settingValues(), ['0', '10', '4', true, false, '3'], 'min named twice');
+  equal(await twice.page.$eval('#notice', (n) => n.textContent), '网址中的 min=x 无效（应为整数）。这些设置用默认值。', 'its notice');
 };
 
 tests.end_and_reload = async (browser, base) => {
