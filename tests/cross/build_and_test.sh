@@ -64,4 +64,14 @@ esac
   { cat "$build.configure.log"; exit 1; }
 cmake --build "$build" -j2 --target numbrio_rules_tests numbrio_engine_tests
 cd "$build"
+if [ "$toolchain" = mingw ]; then
+  # Make wine's prefix and let everything its first start leaves running
+  # finish, before the first test: a test started while that settles can
+  # fail before it runs (seen once in a busy full run: the engine tests
+  # failed in 0.01 s with no output).
+  WINEDEBUG=-all "$here/wine.sh" wineboot --init
+  wineserver=/usr/lib/wine/wineserver64
+  [ -x "$wineserver" ] || wineserver=$(command -v wineserver)
+  WINEPREFIX=$NUMBRIO_WINEPREFIX "$wineserver" -w
+fi
 ctest --output-on-failure
