@@ -36,6 +36,10 @@ struct DesignFont {
 
 inline constexpr DesignFont kInterfaceFont{};
 
+// The narrow face: the count boxes', so that "100000" fits, and a report
+// figure's that is too wide for its blank.
+inline constexpr const char* kNarrowFace = "Arial Narrow";
+
 // A design font's size in whole pixels at 96 dots per inch.
 constexpr int pixelSize(const DesignFont& font) { return (font.points * 96 + 36) / 72; }
 
@@ -60,8 +64,7 @@ inline constexpr std::array kFontStandIns{
                  false,
                  "SimHei"},
     FontStandIns{"Arial", {"Liberation Sans", "DejaVu Sans"}},
-    // The count boxes, and the report's figures too wide for their blanks.
-    FontStandIns{"Arial Narrow",
+    FontStandIns{kNarrowFace,
                  {"Liberation Sans Narrow", "Nimbus Sans Narrow", "DejaVu Sans Condensed"}},
     FontStandIns{"Arial Black", {"Liberation Sans", "DejaVu Sans"}},
 };

@@ -43,7 +43,7 @@ inline constexpr std::array kMainWindowControls{
                   ControlKind::TidiedIntegerEdit,
                   {328, 6, 40, 24},
                   "10",
-                  {"Arial Narrow", 9},
+                  {kNarrowFace, 9},
                   kBlack,
                   kWhite,
                   "出题数"},
@@ -56,7 +56,6 @@ inline constexpr std::array kMainWindowControls{
 };
 
 inline constexpr std::size_t kMainControlCount = kMainWindowControls.size();
-
 static_assert(static_cast<std::size_t>(Ctl::Answer) + 1 == kMainControlCount,
               "one design row for every control, in the order of Ctl");
 

@@ -102,7 +102,7 @@ void fitIntoBlank(QLabel* figure, const SentenceFrame& frame) {
     QFont font = figure->font();
     auto fits = [&] { return QFontMetricsF(font).horizontalAdvance(figure->text()) <= room; };
     if (fits()) return;
-    font.setFamily(QStringLiteral("Arial Narrow"));
+    font.setFamily(QString::fromUtf8(kNarrowFace));
     while (!fits() && font.pixelSize() > 1) font.setPixelSize(font.pixelSize() - 1);
     figure->setFont(font);
 }

@@ -29,7 +29,7 @@ inline constexpr ControlDesign kCount{"编辑框3",
                                       ControlKind::IntegerEdit,
                                       {72, 136, 40, 20},
                                       "",
-                                      {"Arial Narrow", 9},
+                                      {kNarrowFace, 9},
                                       kBlack,
                                       kWhite,
                                       "题目数"};

@@ -215,7 +215,7 @@ std::string page() {
         "<link rel=\"icon\" href=\"icon.svg\" type=\"image/svg+xml\">"
         "<link rel=\"stylesheet\" href=\"numbrio.css\">"
         // A report figure too wide for its blank is drawn in the narrow face.
-        "<style>.narrow{font-family:" + family("Arial Narrow") + " !important}</style>"
+        "<style>.narrow{font-family:" + family(kNarrowFace) + " !important}</style>"
         "<script src=\"page.js\" defer></script>"
         "<script src=\"numbrio.js\" defer></script>"
         "</head><body><div id=\"notice\" role=\"alert\" hidden></div><main id=\"desk\">";
