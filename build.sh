@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what Numbrio needs on Debian 12, builds it, and either starts the
-# program (./build.sh run [OPTION]...), runs every test (./build.sh test), or
-# builds the browser version and serves it (./build.sh web).
+# program (./build.sh run [OPTION]...), runs every test (./build.sh test), runs
+# the quick tier of tests alone (./build.sh quick), or builds the browser
+# version and serves it (./build.sh web).
 # Run it as yourself: it calls sudo for apt-get only. As root it needs no sudo.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -82,10 +83,20 @@ case "${1:-}" in
       (cd tests/web && npm ci --no-audit --no-fund)
     fi
     check_writable build
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    cmake --build build -j"$(nproc)"
-    cd build
-    ctest --output-on-failure -j"$(nproc)"
+    # The quick tier first (CMakePresets.json): a fault in the rules, the
+    # engine or the windows stops the run before the long builds and tests.
+    cmake --preset default
+    cmake --build --preset quick -j"$(nproc)"
+    ctest --preset quick -j"$(nproc)"
+    cmake --build --preset full -j"$(nproc)"
+    ctest --preset rest -j"$(nproc)"
+    ;;
+  quick)
+    install_missing "${run_packages[@]}" googletest libgtest-dev
+    check_writable build
+    cmake --preset default
+    cmake --build --preset quick -j"$(nproc)"
+    ctest --preset quick -j"$(nproc)"
     ;;
   web)
     install_missing "${web_packages[@]}"
@@ -102,7 +113,7 @@ case "${1:-}" in
     exec python3 -m http.server 8080 --bind 127.0.0.1 --directory build-web/web/site
     ;;
   *)
-    echo "usage: $0 run [OPTION]...|test|web" >&2
+    echo "usage: $0 run [OPTION]...|test|quick|web" >&2
     exit 2
     ;;
 esac
