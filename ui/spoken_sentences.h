@@ -4,6 +4,7 @@
 // of the countdown, and the report's figures as one sentence. UTF-8.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/report.h"
 #include "rules/codepage.h"
@@ -24,21 +25,29 @@ inline constexpr int kLastSeconds = 10;
 inline constexpr std::string_view kLastSecondsSentence = "还剩10秒";
 static_assert(kLastSeconds == 10, "the sentence names the seconds left");
 
-// The report frame's text with each blank (a run of spaces) filled by its
-// figure and its lines run together, ended with a full stop.
-inline std::string reportSentence(const ReportContent& content) {
+// The report frame's lines, each blank (a run of spaces) filled by its
+// figure.
+inline std::vector<std::string> reportLines(const ReportContent& content) {
     namespace design = report_design;
-    std::string sentence;
+    std::vector<std::string> lines(1);
     std::size_t next = 0;
     const std::string_view frame = design::kFrame.caption;
     for (std::size_t i = 0; i < frame.size(); ++i) {
-        if (frame[i] == '\n') continue;
-        if (frame[i] != ' ') {
-            sentence += frame[i];
+        if (frame[i] == '\n') {
+            lines.emplace_back();
+        } else if (frame[i] != ' ') {
+            lines.back() += frame[i];
         } else if ((i == 0 || frame[i - 1] != ' ') && next < design::kFigures.size()) {
-            sentence += gbkToUtf8(content.*design::kFigures[next++].value);
+            lines.back() += gbkToUtf8(content.*design::kFigures[next++].value);
         }
     }
+    return lines;
+}
+
+// The report frame's lines run together, ended with a full stop.
+inline std::string reportSentence(const ReportContent& content) {
+    std::string sentence;
+    for (const std::string& line : reportLines(content)) sentence += line;
     return sentence + "。";
 }
 

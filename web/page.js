@@ -394,22 +394,32 @@ const NumbrioPage = (() => {
 
   // The sentence frame lays its text out on a character grid: a Chinese
   // character is one em wide, any other half an em, each line centred, so
-  // that the blanks stay under the figures whatever font draws it.
-  function layOutFrame(frame) {
+  // that the blanks stay under the figures whatever font draws it. A screen
+  // reader gets each line as one text, its blanks filled in, in an unseen
+  // copy that lies over the line, figures included, for reading by line or
+  // by touch.
+  function layOutFrame(frame, spoken) {
     const lines = frame.textContent.split('\n');
     frame.replaceChildren();
     frame.classList.add('frame');
-    for (const line of lines) {
+    lines.forEach((line, at) => {
       const row = document.createElement('div');
       row.className = 'row';
       for (const c of line) {
         const cell = document.createElement('span');
         cell.className = c.codePointAt(0) < 0x80 ? 'half' : 'full';
         cell.textContent = c;
+        cell.setAttribute('aria-hidden', 'true');
         row.appendChild(cell);
       }
+      if (spoken[at]) {
+        const said = document.createElement('span');
+        said.className = 'spoken-line';
+        said.textContent = spoken[at];
+        row.appendChild(said);
+      }
       frame.appendChild(row);
-    }
+    });
   }
 
   // A figure wider than its blank is drawn in the narrow face, and smaller
@@ -430,7 +440,7 @@ const NumbrioPage = (() => {
     refuseEnterOnButtons(win);
     const label = (name) => win.querySelector(`[data-name="${name}"]`);
     const frame = win.querySelector('.label');  // the lowest: the sentence frame
-    layOutFrame(frame);
+    layOutFrame(frame, report.nothingDone ? [] : report.lines);
     const verdict = label(report.verdictLabel);
     verdict.textContent = report.verdict;
     if (report.verdictColour) verdict.style.color = `rgb(${report.verdictColour.join(',')})`;
@@ -438,17 +448,18 @@ const NumbrioPage = (() => {
       frame.hidden = true;
       for (const name of Object.keys(report.figures)) label(name).hidden = true;
     } else {
-      // The frame reads as its filled-in sentence, not as blanks and figures.
-      frame.setAttribute('aria-label', report.sentence);
+      // The frame's lines say the figures.
       for (const [name, figure] of Object.entries(report.figures)) {
         label(name).textContent = figure;
         label(name).setAttribute('aria-hidden', 'true');
+        label(name).classList.add('figure');
         fitFigure(label(name));
       }
     }
-    // The whole report, figures and verdict, is read when the window opens.
+    // The whole report, figures and verdict, is read when the window opens;
+    // hidden, its text is read only as the window's description.
     const description = document.createElement('div');
-    description.className = 'unseen';
+    description.hidden = true;
     description.id = `report-${id}`;
     description.textContent = report.nothingDone ? report.verdict : report.sentence + report.verdict;
     win.appendChild(description);

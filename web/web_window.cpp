@@ -54,6 +54,9 @@ std::string reportJson(const ReportContent& content) {
     json += ",\"verdictLabel\":" + quoted(design::kVerdict.name);
     json += ",\"verdict\":" + quoted(gbkToUtf8(content.verdict));
     json += ",\"sentence\":" + quoted(reportSentence(content));
+    json += ",\"lines\":[";
+    for (const std::string& line : reportLines(content)) json += quoted(line) + ",";
+    json.back() = ']';
     if (content.verdictColour) {
         const Rgb c = *content.verdictColour;
         json += ",\"verdictColour\":[" + std::to_string(c.r) + "," + std::to_string(c.g) + "," +

@@ -346,6 +346,74 @@ tests.accessibility = async (browser, base) => {
     'the report read as one sentence');
 };
 
+// A drill of four, the third answer wrong, handed in after three seconds:
+// the report of whole_drill.
+async function handInFourWithOneWrong(p) {
+  await p.start({ '编辑框3': '4' });
+  for (const right of [true, true, false, true]) await answer(p, right);
+  await p.tick(3);
+  await p.click('HandIn');
+  await p.boxOpen('你确认交卷吗？');
+  await p.answerBox('是');
+  await p.report();
+}
+
+// The texts a screen reader walks in the topmost window of a role, in order.
+async function textsOf(p, role) {
+  const win = [...nodes(await p.snapshot())].filter((n) => n.role === role).pop();
+  return { win, texts: [...nodes(win)].filter((n) => n.role === 'StaticText').map((n) => n.name) };
+}
+
+async function emulateForcedColours(p, on) {
+  const cdp = await p.page.createCDPSession();
+  await cdp.send('Emulation.setEmulatedMedia', { features: [{ name: 'forced-colors', value: on ? 'active' : 'none' }] });
+}
+
+// A screen reader reads the report line by line, each line one text with
+// its figures, and by touch a figure gives its line; the verdict is there
+// once, and the window is described by the whole report. The pupil sees
+// nothing of the readers' text.
+tests.report_read_as_text = async (browser, base) => {
+  const p = await Page.open(browser, base);
+  await p.page.setViewport({ width: 1366, height: 768 });
+  await handInFourWithOneWrong(p);
+  const { win, texts } = await textsOf(p, 'dialog');
+  equal(texts, ['本次练习情况统计', '×', '一共4道题，做了4道。', '你做对3道，错了1道！', '用时3秒，平均每题0.8秒。',
+    '最后得分是75分', '你才开始学习，不要气馁，加油！', '确定'], 'the report as a screen reader walks it');
+  equal(win.description, '一共4道题，做了4道。你做对3道，错了1道！用时3秒，平均每题0.8秒。最后得分是75分。你才开始学习，不要气馁，加油！',
+    'the window described by the whole report');
+  const touched = await p.page.$$eval('section[data-name="ReportWindow"] .label[data-name]:not([data-name="标签1"]):not([data-name="标签7"])',
+    (figures) => figures.map((f) => {
+      const r = f.getBoundingClientRect();
+      const at = document.elementFromPoint(r.x + r.width / 2, r.y + r.height / 2);
+      return [f.textContent, at.textContent];
+    }));
+  equal(touched, [['4', '一共4道题，做了4道。'], ['4', '一共4道题，做了4道。'], ['3', '你做对3道，错了1道！'],
+    ['1', '你做对3道，错了1道！'], ['3', '用时3秒，平均每题0.8秒。'], ['0.8', '用时3秒，平均每题0.8秒。'],
+    ['75', '最后得分是75分']], 'each figure touched gives its line');
+  // What the pupil sees, with forced colours or without, is the same with the
+  // readers' text taken out.
+  const report = await p.page.$('section[data-name="ReportWindow"]');
+  for (const forced of [false, true]) {
+    await emulateForcedColours(p, forced);
+    const seen = await report.screenshot({ encoding: 'base64' });
+    await p.page.$$eval('.spoken-line', (lines) => lines.forEach((l) => { l.style.display = 'none'; }));
+    equal(await report.screenshot({ encoding: 'base64' }) === seen, true, `the readers' text unseen (forced colours: ${forced})`);
+    await p.page.$$eval('.spoken-line', (lines) => lines.forEach((l) => { l.style.display = ''; }));
+  }
+
+  // Nothing done: the verdict alone, read once.
+  const none = await Page.open(browser, base);
+  await none.start({ '编辑框3': '1', '组合框1': '3' });
+  await none.tick(3);
+  await none.boxOpen('时间到了！\n自动交卷！');
+  await none.page.keyboard.press('Enter');
+  await none.report();
+  const nothing = await textsOf(none, 'dialog');
+  equal([nothing.texts, nothing.win.description], [['本次练习情况统计', '×', '本次练习没有做！！！', '确定'], '本次练习没有做！！！'],
+    'the nothing-done report');
+};
+
 tests.presets_from_the_address = async (browser, base) => {
   const p = await Page.open(browser, base, '?min=5&max=9&seconds=7&kinds=all&count=3');
   equal(await p.settingValues(), ['5', '9', '7', true, true, '3'], 'the settings window opens with the presets');

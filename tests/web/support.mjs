@@ -172,7 +172,8 @@ export class Page {
       for (const l of w.querySelectorAll('.label[data-name]')) {
         if (l.hidden) continue;
         figures[l.dataset.name] = l.dataset.name === '标签1'
-          ? [...l.querySelectorAll('.row')].map((r) => r.textContent).join('\n') : l.textContent;
+          ? [...l.querySelectorAll('.row')].map((r) => [...r.querySelectorAll('.full, .half')].map((c) => c.textContent).join('')).join('\n')
+          : l.textContent;
       }
       return { figures, verdictColour: getComputedStyle(w.querySelector('[data-name="标签7"]')).color };
     });
