@@ -1,7 +1,8 @@
 #pragma once
 // What a screen reader is given to say during a drill, the same in the Qt
 // windows and in the browser: each question as it is shown, the last seconds
-// of the countdown, and the report's figures as one sentence. UTF-8.
+// of the countdown, the report's figures as one sentence, a revised answer and
+// the wrong-answer list. UTF-8.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,20 @@ inline std::string reportSentence(const ReportContent& content) {
     std::string sentence;
     for (const std::string& line : reportLines(content)) sentence += line;
     return sentence + "。";
+}
+
+// An answer stored by revising: "第2题，共10题：答案改为7", or that it was
+// emptied.
+inline std::string revisedSentence(std::string_view number, std::string_view answer) {
+    return std::string(number) +
+           (answer.empty() ? "：答案已清空" : "：答案改为" + std::string(answer));
+}
+
+// The wrong-answer list opened, with the number of lines it holds, or closed.
+inline std::string wrongListSentence(bool open, int wrongCount) {
+    if (!open) return "错题列表已关闭";
+    return wrongCount == 0 ? "错题列表已打开，没有错题"
+                           : "错题列表已打开，共" + std::to_string(wrongCount) + "道错题";
 }
 
 }  // namespace numbrio

@@ -476,11 +476,16 @@ const NumbrioPage = (() => {
     // Closing a question any other way than by Yes is a refusal.
     const id = openModal(box, () => finish(id, question ? No : Ok));
     box.querySelector('.caption').textContent = title;
-    box.setAttribute('aria-label', title || ' ');
     const text = box.querySelector('.message');
     text.textContent = message;
     text.id = `message-${id}`;
-    box.setAttribute('aria-describedby', text.id);
+    // A box without a title is known by its message.
+    if (title.trim()) {
+      box.setAttribute('aria-label', title);
+      box.setAttribute('aria-describedby', text.id);
+    } else {
+      box.setAttribute('aria-labelledby', text.id);
+    }
     box.querySelector('.icon').hidden = !question;
     for (const b of box.querySelectorAll('.buttons button')) {
       const result = Number(b.dataset.result);

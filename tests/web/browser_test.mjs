@@ -414,6 +414,58 @@ tests.report_read_as_text = async (browser, base) => {
     'the nothing-done report');
 };
 
+// A message box without a title is known by its message, and not told twice.
+tests.boxes_without_a_title = async (browser, base) => {
+  const p = await Page.open(browser, base);
+  const box = async (message) => {
+    await p.boxOpen(message);
+    const { win } = await textsOf(p, 'alertdialog');
+    await p.answerBox('确定');
+    await p.until(() => !document.querySelector('section.box[data-window]'), 'the box to close');
+    return [win.name, win.description || ''];
+  };
+  await p.setSetting('选择框1', false);
+  await p.settingsOk();
+  equal(await box('请选择题目类型'), ['请选择题目类型', ''], 'the settings window\'s refusal');
+  await p.setSetting('选择框1', true);
+  await p.start();
+  await p.click('Answer');
+  equal(await box('请输入答案'), ['请输入答案', ''], 'an empty answer');
+};
+
+// A revision and the wrong-answer list change nothing a reader would be told
+// of otherwise: the live region says them.
+tests.revision_and_wrong_list_said = async (browser, base) => {
+  const p = await Page.open(browser, base);
+  await p.start({ '编辑框3': '2' });
+  const spoken = () => p.page.$eval('#spoken', (r) => r.textContent);
+  const first = await answer(p, false);
+  const wrong = String(Number(solve(first)) + 1);
+  await p.click('Previous');
+  equal(await spoken(), `第1题，共2题：${first}，答案${wrong}`, 'the question with its answer');
+  for (const [how, typed, said] of [
+    ['button', solve(first), `第1题，共2题：答案改为${solve(first)}`],
+    ['button', '', '第1题，共2题：答案已清空'],
+    ['Enter', wrong, `第1题，共2题：答案改为${wrong}`],
+  ]) {
+    await p.fill('AnswerBox', typed);
+    if (how === 'Enter') await p.page.keyboard.press('Enter');
+    else await p.click('Answer');
+    equal(await spoken(), said, `revised to "${typed}" by ${how}`);
+  }
+  await p.click('Next');
+  await answer(p, true);
+  await p.click('HandIn');
+  await p.boxOpen('你确认交卷吗？');
+  await p.answerBox('是');
+  await p.report();
+  await p.closeReport();
+  await p.click('WrongListToggle');
+  equal(await spoken(), '错题列表已打开，共1道错题', 'the list opened');
+  await p.click('WrongListToggle');
+  equal(await spoken(), '错题列表已关闭', 'the list closed');
+};
+
 tests.presets_from_the_address = async (browser, base) => {
   const p = await Page.open(browser, base, '?min=5&max=9&seconds=7&kinds=all&count=3');
   equal(await p.settingValues(), ['5', '9', '7', true, true, '3'], 'the settings window opens with the presets');
