@@ -348,6 +348,16 @@ const NumbrioPage = (() => {
     list.tabIndex = parseInt(group.style.top, 10) < height ? 0 : -1;
   }
 
+  // A control drawn in another colour than its design's (the countdown's
+  // last seconds) is marked, so that forced colours, which override the
+  // colour, can show it otherwise.
+  function setTextColour(control, r, g, b) {
+    const c = controls[control];
+    if (c.dataset.colour === undefined) c.dataset.colour = c.style.color;
+    c.style.color = `rgb(${r},${g},${b})`;
+    c.classList.toggle('recoloured', c.style.color !== c.dataset.colour);
+  }
+
   let timer = null, period = 0;
   function setTimerPeriod(ms) {
     if (ms === period && timer !== null) return;  // keeps its rhythm
@@ -543,7 +553,7 @@ const NumbrioPage = (() => {
     nextEvent, text, setText,
     setEnabled,
     setVisible: (c, on) => { controls[c].style.visibility = on ? '' : 'hidden'; },
-    setTextColour: (c, r, g, b) => { controls[c].style.color = `rgb(${r},${g},${b})`; },
+    setTextColour,
     setFocus: (c) => { mainFocus = controls[c]; if (!stack.length && !mainWindow().hidden) mainFocus.focus(); },
     setClientHeight, setTimerPeriod, announce, showMainWindow, showEnd, showNotice,
     openSettings, openReport, openMessageBox, closeWindow,

@@ -364,6 +364,31 @@ async function textsOf(p, role) {
   return { win, texts: [...nodes(win)].filter((n) => n.role === 'StaticText').map((n) => n.name) };
 }
 
+// Whether drawing more of the page hides any of the dark pixels that `alone`
+// draws in the area `clip`: a screenshot with only those shown against one
+// with everything.
+async function inkHidden(p, clip, alone, arg) {
+  const all = await p.page.screenshot({ clip, encoding: 'base64' });
+  await p.page.evaluate(alone, arg);
+  const part = await p.page.screenshot({ clip, encoding: 'base64' });
+  return p.page.evaluate(async (a, b) => {
+    const pixels = async (png) => {
+      const image = new Image();
+      image.src = `data:image/png;base64,${png}`;
+      await image.decode();
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const g = canvas.getContext('2d');
+      g.drawImage(image, 0, 0);
+      return g.getImageData(0, 0, image.width, image.height).data;
+    };
+    const [whole, only] = [await pixels(a), await pixels(b)];
+    const dark = (d, i) => d[i] + d[i + 1] + d[i + 2] < 300;
+    let hidden = 0;
+    for (let i = 0; i < only.length; i += 4) if (dark(only, i) && !dark(whole, i)) hidden += 1;
+    return hidden;
+  }, all, part);
+}
+
 async function emulateForcedColours(p, on) {
   const cdp = await p.page.createCDPSession();
   await cdp.send('Emulation.setEmulatedMedia', { features: [{ name: 'forced-colors', value: on ? 'active' : 'none' }] });
@@ -464,6 +489,60 @@ tests.revision_and_wrong_list_said = async (browser, base) => {
   equal(await spoken(), '错题列表已打开，共1道错题', 'the list opened');
   await p.click('WrongListToggle');
   equal(await spoken(), '错题列表已关闭', 'the list closed');
+};
+
+// The page is as high as the window, with a sentence in the live region
+// too: no scroll bar for nothing.
+tests.page_fits_the_window = async (browser, base) => {
+  for (const [width, height, phone] of [[1366, 768, false], [768, 1024, true], [390, 844, true]]) {
+    const p = await Page.open(browser, base);
+    await p.page.setViewport({ width, height, isMobile: phone, hasTouch: phone });
+    await p.start();
+    await p.until(() => document.getElementById('spoken').textContent, 'the question said');
+    const page = await p.page.evaluate(() => [document.documentElement.scrollHeight, innerHeight]);
+    equal(page[0], page[1], `the page's height at ${width}×${height}`);
+    await p.page.close();
+  }
+};
+
+// Forced colours (a high-contrast theme) cut no glyph of the report, and the
+// countdown's last seconds are shown by more than their red.
+tests.forced_colours = async (browser, base) => {
+  const p = await Page.open(browser, base);
+  await p.page.setViewport({ width: 1366, height: 768 });
+  await emulateForcedColours(p, true);
+  await p.start({ '编辑框3': '2', '组合框1': '6' });
+  const cue = () => p.page.$eval('[data-role="Countdown"]', (c) => {
+    const s = getComputedStyle(c);
+    return [c.textContent, s.fontWeight, s.outlineStyle];
+  });
+  await p.tick(1);
+  equal(await cue(), ['剩余时间：11秒', '400', 'none'], 'no cue before the last ten seconds');
+  await p.tick(1);
+  equal(await cue(), ['剩余时间：10秒', '700', 'solid'], 'the last ten seconds');
+  await emulateForcedColours(p, false);
+  equal(await cue(), ['剩余时间：10秒', '400', 'none'], 'in red alone without forced colours');
+  await emulateForcedColours(p, true);
+
+  await answer(p);
+  await answer(p);
+  await p.click('HandIn');
+  await p.boxOpen('你确认交卷吗？');
+  await p.answerBox('是');
+  await p.report();
+  const frame = await (await p.page.$('section[data-name="ReportWindow"] [data-name="标签1"]')).boundingBox();
+  for (const row of [1, 2, 3, 5]) {
+    const hidden = await inkHidden(p, frame, (n) => {
+      const win = document.querySelector('section[data-name="ReportWindow"]');
+      for (const r of win.querySelectorAll('.row')) r.style.visibility = 'hidden';
+      for (const l of win.querySelectorAll('.label[data-name]:not([data-name="标签1"])')) l.style.visibility = 'hidden';
+      win.querySelectorAll('.row')[n - 1].style.visibility = '';
+    }, row);
+    await p.page.evaluate(() => {
+      for (const e of document.querySelectorAll('section[data-name="ReportWindow"] [style*="visibility"]')) e.style.visibility = '';
+    });
+    equal(hidden, 0, `pixels of the report's line ${row} covered`);
+  }
 };
 
 tests.presets_from_the_address = async (browser, base) => {
