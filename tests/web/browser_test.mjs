@@ -1,5 +1,7 @@
 // The web front end in a real Chromium: browser_test.mjs SITE-FOLDER [TEST]...
-// (all tests when none is named; --list names them).
+// (all tests when none is named; --list names them), or in Firefox ESR:
+// browser_test.mjs --firefox SITE-FOLDER [TEST]... (--firefox --list names
+// those that run there).
 // Each test opens the page afresh; the countdown moves only when a test
 // fires it, except in the one test that watches the real clock.
 import { serve, launch, Page, solve, check, equal, nodes } from './support.mjs';
@@ -605,7 +607,7 @@ tests.tab_order = async (browser, base) => {
   await p.page.focus('[data-role="Generate"]');
   await p.page.keyboard.press('Enter');
   equal(await p.text('Countdown'), '剩余时间：39秒', 'Enter on a button does nothing');
-  await p.page.keyboard.press('Space');
+  await p.page.keyboard.press(' ');
   equal([await p.text('Countdown'), await p.focused()], ['剩余时间：40秒', 'AnswerBox'],
     'Space clicks: a new drill, with the focus in the answer box');
 };
@@ -637,17 +639,27 @@ tests.real_countdown = async (browser, base) => {
   await p.until(() => document.querySelector('[data-role="Countdown"]').textContent === '剩余时间：39秒', 'the first real tick');
 };
 
-if (process.argv[2] === '--list') {
-  console.log(Object.keys(tests).join('\n'));
+// The tests that also run in Firefox ESR: the others read Chromium's
+// accessibility tree or send it DevTools commands, which WebDriver BiDi does
+// not offer.
+const firefoxTests = ['whole_drill', 'hand_in_refused_then_confirmed', 'time_out_while_a_box_is_open',
+  'nothing_done', 'wrong_answer_list', 'settings_refusals', 'revision_and_wrong_list_said',
+  'presets_from_the_address', 'end_and_reload', 'tab_order', 'works_offline_once_loaded', 'page_fits_the_window'];
+
+const args = process.argv.slice(2);
+const firefox = args[0] === '--firefox';
+if (firefox) args.shift();
+if (args[0] === '--list') {
+  console.log((firefox ? firefoxTests : Object.keys(tests)).join('\n'));
   process.exit(0);
 }
-const [site, ...names] = process.argv.slice(2);
+const [site, ...names] = args;
 const server = await serve(site);
 const base = `http://127.0.0.1:${server.address().port}`;
-const browser = await launch();
+const browser = await launch(firefox ? 'firefox' : 'chromium');
 let failed = 0;
 try {
-  for (const name of names.length ? names : Object.keys(tests)) {
+  for (const name of names.length ? names : firefox ? firefoxTests : Object.keys(tests)) {
     try {
       await tests[name](browser, base, site);
       console.log(`ok ${name}`);
