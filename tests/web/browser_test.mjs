@@ -491,6 +491,17 @@ tests.revision_and_wrong_list_said = async (browser, base) => {
   equal(await spoken(), '错题列表已打开，共1道错题', 'the list opened');
   await p.click('WrongListToggle');
   equal(await spoken(), '错题列表已关闭', 'the list closed');
+  // Full marks: the list opens empty.
+  await p.click('Generate');
+  await answer(p);
+  await answer(p);
+  await p.click('HandIn');
+  await p.boxOpen('你确认交卷吗？');
+  await p.answerBox('是');
+  await p.report();
+  await p.closeReport();
+  await p.click('WrongListToggle');
+  equal(await spoken(), '错题列表已打开，没有错题', 'an empty list opened');
 };
 
 // The page is as high as the window, with a sentence in the live region
