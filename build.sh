@@ -30,7 +30,7 @@ test_packages=(
   at-spi2-core dbus dbus-x11 python3-pyatspi gir1.2-atspi-2.0 orca qt6ct fontconfig
   desktop-file-utils appstream dpkg-dev file lintian mmdebstrap uidmap
   libc++-14-dev libc++abi-14-dev g++-mingw-w64-x86-64-posix wine64
-  chromium npm
+  chromium firefox-esr npm
 )
 
 install_missing() {

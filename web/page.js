@@ -348,6 +348,16 @@ const NumbrioPage = (() => {
     list.tabIndex = parseInt(group.style.top, 10) < height ? 0 : -1;
   }
 
+  // A control drawn in another colour than its design's (the countdown's
+  // last seconds) is marked, so that forced colours, which override the
+  // colour, can show it otherwise.
+  function setTextColour(control, r, g, b) {
+    const c = controls[control];
+    if (c.dataset.colour === undefined) c.dataset.colour = c.style.color;
+    c.style.color = `rgb(${r},${g},${b})`;
+    c.classList.toggle('recoloured', c.style.color !== c.dataset.colour);
+  }
+
   let timer = null, period = 0;
   function setTimerPeriod(ms) {
     if (ms === period && timer !== null) return;  // keeps its rhythm
@@ -394,22 +404,32 @@ const NumbrioPage = (() => {
 
   // The sentence frame lays its text out on a character grid: a Chinese
   // character is one em wide, any other half an em, each line centred, so
-  // that the blanks stay under the figures whatever font draws it.
-  function layOutFrame(frame) {
+  // that the blanks stay under the figures whatever font draws it. A screen
+  // reader gets each line as one text, its blanks filled in, in an unseen
+  // copy that lies over the line, figures included, for reading by line or
+  // by touch.
+  function layOutFrame(frame, spoken) {
     const lines = frame.textContent.split('\n');
     frame.replaceChildren();
     frame.classList.add('frame');
-    for (const line of lines) {
+    lines.forEach((line, at) => {
       const row = document.createElement('div');
       row.className = 'row';
       for (const c of line) {
         const cell = document.createElement('span');
         cell.className = c.codePointAt(0) < 0x80 ? 'half' : 'full';
         cell.textContent = c;
+        cell.setAttribute('aria-hidden', 'true');
         row.appendChild(cell);
       }
+      if (spoken[at]) {
+        const said = document.createElement('span');
+        said.className = 'spoken-line';
+        said.textContent = spoken[at];
+        row.appendChild(said);
+      }
       frame.appendChild(row);
-    }
+    });
   }
 
   // A figure wider than its blank is drawn in the narrow face, and smaller
@@ -430,7 +450,7 @@ const NumbrioPage = (() => {
     refuseEnterOnButtons(win);
     const label = (name) => win.querySelector(`[data-name="${name}"]`);
     const frame = win.querySelector('.label');  // the lowest: the sentence frame
-    layOutFrame(frame);
+    layOutFrame(frame, report.nothingDone ? [] : report.lines);
     const verdict = label(report.verdictLabel);
     verdict.textContent = report.verdict;
     if (report.verdictColour) verdict.style.color = `rgb(${report.verdictColour.join(',')})`;
@@ -438,17 +458,18 @@ const NumbrioPage = (() => {
       frame.hidden = true;
       for (const name of Object.keys(report.figures)) label(name).hidden = true;
     } else {
-      // The frame reads as its filled-in sentence, not as blanks and figures.
-      frame.setAttribute('aria-label', report.sentence);
+      // The frame's lines say the figures.
       for (const [name, figure] of Object.entries(report.figures)) {
         label(name).textContent = figure;
         label(name).setAttribute('aria-hidden', 'true');
+        label(name).classList.add('figure');
         fitFigure(label(name));
       }
     }
-    // The whole report, figures and verdict, is read when the window opens.
+    // The whole report, figures and verdict, is read when the window opens;
+    // hidden, its text is read only as the window's description.
     const description = document.createElement('div');
-    description.className = 'unseen';
+    description.hidden = true;
     description.id = `report-${id}`;
     description.textContent = report.nothingDone ? report.verdict : report.sentence + report.verdict;
     win.appendChild(description);
@@ -465,11 +486,16 @@ const NumbrioPage = (() => {
     // Closing a question any other way than by Yes is a refusal.
     const id = openModal(box, () => finish(id, question ? No : Ok));
     box.querySelector('.caption').textContent = title;
-    box.setAttribute('aria-label', title || ' ');
     const text = box.querySelector('.message');
     text.textContent = message;
     text.id = `message-${id}`;
-    box.setAttribute('aria-describedby', text.id);
+    // A box without a title is known by its message.
+    if (title.trim()) {
+      box.setAttribute('aria-label', title);
+      box.setAttribute('aria-describedby', text.id);
+    } else {
+      box.setAttribute('aria-labelledby', text.id);
+    }
     box.querySelector('.icon').hidden = !question;
     for (const b of box.querySelectorAll('.buttons button')) {
       const result = Number(b.dataset.result);
@@ -527,7 +553,7 @@ const NumbrioPage = (() => {
     nextEvent, text, setText,
     setEnabled,
     setVisible: (c, on) => { controls[c].style.visibility = on ? '' : 'hidden'; },
-    setTextColour: (c, r, g, b) => { controls[c].style.color = `rgb(${r},${g},${b})`; },
+    setTextColour,
     setFocus: (c) => { mainFocus = controls[c]; if (!stack.length && !mainWindow().hidden) mainFocus.focus(); },
     setClientHeight, setTimerPeriod, announce, showMainWindow, showEnd, showNotice,
     openSettings, openReport, openMessageBox, closeWindow,

@@ -54,6 +54,9 @@ std::string reportJson(const ReportContent& content) {
     json += ",\"verdictLabel\":" + quoted(design::kVerdict.name);
     json += ",\"verdict\":" + quoted(gbkToUtf8(content.verdict));
     json += ",\"sentence\":" + quoted(reportSentence(content));
+    json += ",\"lines\":[";
+    for (const std::string& line : reportLines(content)) json += quoted(line) + ",";
+    json.back() = ']';
     if (content.verdictColour) {
         const Rgb c = *content.verdictColour;
         json += ",\"verdictColour\":[" + std::to_string(c.r) + "," + std::to_string(c.g) + "," +
@@ -98,15 +101,28 @@ void WebMainWindow::dispatch(const page::Event& event) {
                         case Ctl::Generate: generateDrill(drill_); break;
                         case Ctl::Previous: goPrevious(drill_); break;
                         case Ctl::Next: goNext(drill_); break;
-                        case Ctl::Answer: submitAnswer(drill_); break;
+                        case Ctl::Answer: {
+                            const bool revision = revising();
+                            submitAnswer(drill_);
+                            if (revision) sayRevision();
+                            break;
+                        }
                         case Ctl::HandIn: handIn(drill_); break;
-                        case Ctl::WrongListToggle: toggleWrongList(drill_); break;
+                        case Ctl::WrongListToggle:
+                            toggleWrongList(drill_);
+                            page::announce(wrongListSentence(
+                                textEquals(text(Ctl::WrongListToggle), kCloseListCaption),
+                                drill_.session.wrongQuestions.length()));
+                            break;
                         default: break;
                     }
                     break;
-                case EventKind::KeyDown:
+                case EventKind::KeyDown: {
+                    const bool revision = event.a == kEnterKey && revising();
                     answerBoxKeyDown(drill_, event.a);
+                    if (revision) sayRevision();
                     break;
+                }
                 case EventKind::Edited:
                     if (static_cast<Ctl>(event.a) == Ctl::CountBox) updateQuestionCount(drill_);
                     break;
@@ -173,6 +189,15 @@ void WebMainWindow::speakPendingQuestion() {
     page::announce(questionSentence(page::text(index(Ctl::QuestionNumber)),
                                     page::text(index(Ctl::Question)),
                                     page::text(index(Ctl::AnswerBox))));
+}
+
+bool WebMainWindow::revising() const { return textEquals(text(Ctl::Answer), kReviseCaption); }
+
+void WebMainWindow::sayRevision() {
+    const DrillSession& session = drill_.session;
+    if (!session.userAnswers.holds(session.currentIndex)) return;
+    page::announce(revisedSentence(page::text(index(Ctl::QuestionNumber)),
+                                   gbkToUtf8(session.userAnswers.at(session.currentIndex))));
 }
 
 void WebMainWindow::setEnabled(Ctl control, bool enabled) {

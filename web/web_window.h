@@ -36,6 +36,10 @@ class WebMainWindow : public MainControls {
     int waitForClose(int window);
     void settingsConfirmed(int window);
     void speakPendingQuestion();
+    // A revision changes nothing on show, so it is said: whether the answer
+    // button revises, and the answer it stored.
+    bool revising() const;
+    void sayRevision();
     // Shows a box and waits for it; a drill's box is listed in `open` while
     // it is open, so that grading can close it.
     int showBox(const Text& message, int buttons, const Text& title, std::vector<int>* open);

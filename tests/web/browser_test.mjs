@@ -1,5 +1,7 @@
 // The web front end in a real Chromium: browser_test.mjs SITE-FOLDER [TEST]...
-// (all tests when none is named; --list names them).
+// (all tests when none is named; --list names them), or in Firefox ESR:
+// browser_test.mjs --firefox SITE-FOLDER [TEST]... (--firefox --list names
+// those that run there).
 // Each test opens the page afresh; the countdown moves only when a test
 // fires it, except in the one test that watches the real clock.
 import { serve, launch, Page, solve, check, equal, nodes } from './support.mjs';
@@ -346,6 +348,216 @@ tests.accessibility = async (browser, base) => {
     'the report read as one sentence');
 };
 
+// A drill of four, the third answer wrong, handed in after three seconds:
+// the report of whole_drill.
+async function handInFourWithOneWrong(p) {
+  await p.start({ '编辑框3': '4' });
+  for (const right of [true, true, false, true]) await answer(p, right);
+  await p.tick(3);
+  await p.click('HandIn');
+  await p.boxOpen('你确认交卷吗？');
+  await p.answerBox('是');
+  await p.report();
+}
+
+// The texts a screen reader walks in the topmost window of a role, in order.
+async function textsOf(p, role) {
+  const win = [...nodes(await p.snapshot())].filter((n) => n.role === role).pop();
+  return { win, texts: [...nodes(win)].filter((n) => n.role === 'StaticText').map((n) => n.name) };
+}
+
+// Whether drawing more of the page hides any of the dark pixels that `alone`
+// draws in the area `clip`: a screenshot with only those shown against one
+// with everything.
+async function inkHidden(p, clip, alone, arg) {
+  const all = await p.page.screenshot({ clip, encoding: 'base64' });
+  await p.page.evaluate(alone, arg);
+  const part = await p.page.screenshot({ clip, encoding: 'base64' });
+  return p.page.evaluate(async (a, b) => {
+    const pixels = async (png) => {
+      const image = new Image();
+      image.src = `data:image/png;base64,${png}`;
+      await image.decode();
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const g = canvas.getContext('2d');
+      g.drawImage(image, 0, 0);
+      return g.getImageData(0, 0, image.width, image.height).data;
+    };
+    const [whole, only] = [await pixels(a), await pixels(b)];
+    const dark = (d, i) => d[i] + d[i + 1] + d[i + 2] < 300;
+    let hidden = 0;
+    for (let i = 0; i < only.length; i += 4) if (dark(only, i) && !dark(whole, i)) hidden += 1;
+    return hidden;
+  }, all, part);
+}
+
+async function emulateForcedColours(p, on) {
+  const cdp = await p.page.createCDPSession();
+  await cdp.send('Emulation.setEmulatedMedia', { features: [{ name: 'forced-colors', value: on ? 'active' : 'none' }] });
+}
+
+// A screen reader reads the report line by line, each line one text with
+// its figures, and by touch a figure gives its line; the verdict is there
+// once, and the window is described by the whole report. The pupil sees
+// nothing of the readers' text.
+tests.report_read_as_text = async (browser, base) => {
+  const p = await Page.open(browser, base);
+  await p.page.setViewport({ width: 1366, height: 768 });
+  await handInFourWithOneWrong(p);
+  const { win, texts } = await textsOf(p, 'dialog');
+  equal(texts, ['本次练习情况统计', '×', '一共4道题，做了4道。', '你做对3道，错了1道！', '用时3秒，平均每题0.8秒。',
+    '最后得分是75分', '你才开始学习，不要气馁，加油！', '确定'], 'the report as a screen reader walks it');
+  equal(win.description, '一共4道题，做了4道。你做对3道，错了1道！用时3秒，平均每题0.8秒。最后得分是75分。你才开始学习，不要气馁，加油！',
+    'the window described by the whole report');
+  const touched = await p.page.$$eval('section[data-name="ReportWindow"] .label[data-name]:not([data-name="标签1"]):not([data-name="标签7"])',
+    (figures) => figures.map((f) => {
+      const r = f.getBoundingClientRect();
+      const at = document.elementFromPoint(r.x + r.width / 2, r.y + r.height / 2);
+      return [f.textContent, at.textContent];
+    }));
+  equal(touched, [['4', '一共4道题，做了4道。'], ['4', '一共4道题，做了4道。'], ['3', '你做对3道，错了1道！'],
+    ['1', '你做对3道，错了1道！'], ['3', '用时3秒，平均每题0.8秒。'], ['0.8', '用时3秒，平均每题0.8秒。'],
+    ['75', '最后得分是75分']], 'each figure touched gives its line');
+  // What the pupil sees, with forced colours or without, is the same with the
+  // readers' text taken out.
+  const report = await p.page.$('section[data-name="ReportWindow"]');
+  for (const forced of [false, true]) {
+    await emulateForcedColours(p, forced);
+    const seen = await report.screenshot({ encoding: 'base64' });
+    await p.page.$$eval('.spoken-line', (lines) => lines.forEach((l) => { l.style.display = 'none'; }));
+    equal(await report.screenshot({ encoding: 'base64' }) === seen, true, `the readers' text unseen (forced colours: ${forced})`);
+    await p.page.$$eval('.spoken-line', (lines) => lines.forEach((l) => { l.style.display = ''; }));
+  }
+
+  // Nothing done: the verdict alone, read once.
+  const none = await Page.open(browser, base);
+  await none.start({ '编辑框3': '1', '组合框1': '3' });
+  await none.tick(3);
+  await none.boxOpen('时间到了！\n自动交卷！');
+  await none.page.keyboard.press('Enter');
+  await none.report();
+  const nothing = await textsOf(none, 'dialog');
+  equal([nothing.texts, nothing.win.description], [['本次练习情况统计', '×', '本次练习没有做！！！', '确定'], '本次练习没有做！！！'],
+    'the nothing-done report');
+};
+
+// A message box without a title is known by its message, and not told twice.
+tests.boxes_without_a_title = async (browser, base) => {
+  const p = await Page.open(browser, base);
+  const box = async (message) => {
+    await p.boxOpen(message);
+    const { win } = await textsOf(p, 'alertdialog');
+    await p.answerBox('确定');
+    await p.until(() => !document.querySelector('section.box[data-window]'), 'the box to close');
+    return [win.name, win.description || ''];
+  };
+  await p.setSetting('选择框1', false);
+  await p.settingsOk();
+  equal(await box('请选择题目类型'), ['请选择题目类型', ''], 'the settings window\'s refusal');
+  await p.setSetting('选择框1', true);
+  await p.start();
+  await p.click('Answer');
+  equal(await box('请输入答案'), ['请输入答案', ''], 'an empty answer');
+};
+
+// A revision and the wrong-answer list change nothing a reader would be told
+// of otherwise: the live region says them.
+tests.revision_and_wrong_list_said = async (browser, base) => {
+  const p = await Page.open(browser, base);
+  await p.start({ '编辑框3': '2' });
+  const spoken = () => p.page.$eval('#spoken', (r) => r.textContent);
+  const first = await answer(p, false);
+  const wrong = String(Number(solve(first)) + 1);
+  await p.click('Previous');
+  equal(await spoken(), `第1题，共2题：${first}，答案${wrong}`, 'the question with its answer');
+  for (const [how, typed, said] of [
+    ['button', solve(first), `第1题，共2题：答案改为${solve(first)}`],
+    ['button', '', '第1题，共2题：答案已清空'],
+    ['Enter', wrong, `第1题，共2题：答案改为${wrong}`],
+  ]) {
+    await p.fill('AnswerBox', typed);
+    if (how === 'Enter') await p.page.keyboard.press('Enter');
+    else await p.click('Answer');
+    equal(await spoken(), said, `revised to "${typed}" by ${how}`);
+  }
+  await p.click('Next');
+  await answer(p, true);
+  await p.click('HandIn');
+  await p.boxOpen('你确认交卷吗？');
+  await p.answerBox('是');
+  await p.report();
+  await p.closeReport();
+  await p.click('WrongListToggle');
+  equal(await spoken(), '错题列表已打开，共1道错题', 'the list opened');
+  await p.click('WrongListToggle');
+  equal(await spoken(), '错题列表已关闭', 'the list closed');
+  // Full marks: the list opens empty.
+  await p.click('Generate');
+  await answer(p);
+  await answer(p);
+  await p.click('HandIn');
+  await p.boxOpen('你确认交卷吗？');
+  await p.answerBox('是');
+  await p.report();
+  await p.closeReport();
+  await p.click('WrongListToggle');
+  equal(await spoken(), '错题列表已打开，没有错题', 'an empty list opened');
+};
+
+// The page is as high as the window, with a sentence in the live region
+// too: no scroll bar for nothing.
+tests.page_fits_the_window = async (browser, base) => {
+  for (const [width, height, phone] of [[1366, 768, false], [768, 1024, true], [390, 844, true]]) {
+    const p = await Page.open(browser, base);
+    await p.page.setViewport({ width, height, isMobile: phone, hasTouch: phone });
+    await p.start();
+    await p.until(() => document.getElementById('spoken').textContent, 'the question said');
+    const page = await p.page.evaluate(() => [document.documentElement.scrollHeight, innerHeight]);
+    equal(page[0], page[1], `the page's height at ${width}×${height}`);
+    await p.page.close();
+  }
+};
+
+// Forced colours (a high-contrast theme) cut no glyph of the report, and the
+// countdown's last seconds are shown by more than their red.
+tests.forced_colours = async (browser, base) => {
+  const p = await Page.open(browser, base);
+  await p.page.setViewport({ width: 1366, height: 768 });
+  await emulateForcedColours(p, true);
+  await p.start({ '编辑框3': '2', '组合框1': '6' });
+  const cue = () => p.page.$eval('[data-role="Countdown"]', (c) => {
+    const s = getComputedStyle(c);
+    return [c.textContent, s.fontWeight, s.outlineStyle];
+  });
+  await p.tick(1);
+  equal(await cue(), ['剩余时间：11秒', '400', 'none'], 'no cue before the last ten seconds');
+  await p.tick(1);
+  equal(await cue(), ['剩余时间：10秒', '700', 'solid'], 'the last ten seconds');
+  await emulateForcedColours(p, false);
+  equal(await cue(), ['剩余时间：10秒', '400', 'none'], 'in red alone without forced colours');
+  await emulateForcedColours(p, true);
+
+  await answer(p);
+  await answer(p);
+  await p.click('HandIn');
+  await p.boxOpen('你确认交卷吗？');
+  await p.answerBox('是');
+  await p.report();
+  const frame = await (await p.page.$('section[data-name="ReportWindow"] [data-name="标签1"]')).boundingBox();
+  for (const row of [1, 2, 3, 5]) {
+    const hidden = await inkHidden(p, frame, (n) => {
+      const win = document.querySelector('section[data-name="ReportWindow"]');
+      for (const r of win.querySelectorAll('.row')) r.style.visibility = 'hidden';
+      for (const l of win.querySelectorAll('.label[data-name]:not([data-name="标签1"])')) l.style.visibility = 'hidden';
+      win.querySelectorAll('.row')[n - 1].style.visibility = '';
+    }, row);
+    await p.page.evaluate(() => {
+      for (const e of document.querySelectorAll('section[data-name="ReportWindow"] [style*="visibility"]')) e.style.visibility = '';
+    });
+    equal(hidden, 0, `pixels of the report's line ${row} covered`);
+  }
+};
+
 tests.presets_from_the_address = async (browser, base) => {
   const p = await Page.open(browser, base, '?min=5&max=9&seconds=7&kinds=all&count=3');
   equal(await p.settingValues(), ['5', '9', '7', true, true, '3'], 'the settings window opens with the presets');
@@ -406,7 +618,7 @@ tests.tab_order = async (browser, base) => {
   await p.page.focus('[data-role="Generate"]');
   await p.page.keyboard.press('Enter');
   equal(await p.text('Countdown'), '剩余时间：39秒', 'Enter on a button does nothing');
-  await p.page.keyboard.press('Space');
+  await p.page.keyboard.press(' ');
   equal([await p.text('Countdown'), await p.focused()], ['剩余时间：40秒', 'AnswerBox'],
     'Space clicks: a new drill, with the focus in the answer box');
 };
@@ -438,17 +650,27 @@ tests.real_countdown = async (browser, base) => {
   await p.until(() => document.querySelector('[data-role="Countdown"]').textContent === '剩余时间：39秒', 'the first real tick');
 };
 
-if (process.argv[2] === '--list') {
-  console.log(Object.keys(tests).join('\n'));
+// The tests that also run in Firefox ESR: the others read Chromium's
+// accessibility tree or send it DevTools commands, which WebDriver BiDi does
+// not offer.
+const firefoxTests = ['whole_drill', 'hand_in_refused_then_confirmed', 'time_out_while_a_box_is_open',
+  'nothing_done', 'wrong_answer_list', 'settings_refusals', 'revision_and_wrong_list_said',
+  'presets_from_the_address', 'end_and_reload', 'tab_order', 'works_offline_once_loaded', 'page_fits_the_window'];
+
+const args = process.argv.slice(2);
+const firefox = args[0] === '--firefox';
+if (firefox) args.shift();
+if (args[0] === '--list') {
+  console.log((firefox ? firefoxTests : Object.keys(tests)).join('\n'));
   process.exit(0);
 }
-const [site, ...names] = process.argv.slice(2);
+const [site, ...names] = args;
 const server = await serve(site);
 const base = `http://127.0.0.1:${server.address().port}`;
-const browser = await launch();
+const browser = await launch(firefox ? 'firefox' : 'chromium');
 let failed = 0;
 try {
-  for (const name of names.length ? names : Object.keys(tests)) {
+  for (const name of names.length ? names : firefox ? firefoxTests : Object.keys(tests)) {
     try {
       await tests[name](browser, base, site);
       console.log(`ok ${name}`);

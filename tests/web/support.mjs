@@ -1,4 +1,4 @@
-// Drives the web front end in Debian's Chromium: serves the site folder,
+// Drives the web front end in Debian's Chromium or Firefox ESR: serves the site folder,
 // opens the page, and reads what a pupil sees and what a screen reader gets.
 import http from 'node:http';
 import fs from 'node:fs';
@@ -27,7 +27,15 @@ export function serve(site) {
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
-export async function launch() {
+// Debian's Chromium over the DevTools protocol, or Firefox ESR over
+// WebDriver BiDi.
+export async function launch(browser = 'chromium') {
+  if (browser === 'firefox') {
+    return puppeteer.launch({
+      browser: 'firefox', protocol: 'webDriverBiDi', headless: true,
+      executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr', args: ['--no-remote'],
+    });
+  }
   return puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
@@ -148,7 +156,8 @@ export class Page {
     if (typeof value === 'boolean') {
       if (await f.evaluate((c) => c.checked) !== value) await f.click();
     } else {
-      await f.click({ clickCount: 3 });
+      // Selected as a triple click would, which Firefox over BiDi does not.
+      await f.evaluate((c) => { c.focus(); c.select(); });
       await this.page.keyboard.press('Backspace');
       if (value) await this.page.keyboard.type(value);
     }
@@ -172,7 +181,8 @@ export class Page {
       for (const l of w.querySelectorAll('.label[data-name]')) {
         if (l.hidden) continue;
         figures[l.dataset.name] = l.dataset.name === '标签1'
-          ? [...l.querySelectorAll('.row')].map((r) => r.textContent).join('\n') : l.textContent;
+          ? [...l.querySelectorAll('.row')].map((r) => [...r.querySelectorAll('.full, .half')].map((c) => c.textContent).join('')).join('\n')
+          : l.textContent;
       }
       return { figures, verdictColour: getComputedStyle(w.querySelector('[data-name="标签7"]')).color };
     });
