@@ -70,12 +70,13 @@ function manualClock() {
 export class Page {
   constructor(page, base) { this.page = page; this.base = base; this.errors = []; }
 
-  static async open(browser, base, query = '', { realClock = false, context = null } = {}) {
+  static async open(browser, base, query = '',
+    { realClock = false, context = null, viewport = { width: 800, height: 600 } } = {}) {
     // Each page in a context of its own, unless a test gives one: no service
     // worker or cache of an earlier test's page serves it.
     context = context || await browser.createBrowserContext();
     const page = await context.newPage();
-    await page.setViewport({ width: 800, height: 600 });
+    await page.setViewport(viewport);
     const p = new Page(page, base);
     page.on('pageerror', (e) => p.errors.push(String(e)));
     page.on('console', (m) => { if (m.type() === 'error' || process.env.VERBOSE) p.errors.push(m.text()); });
