@@ -67,15 +67,6 @@ const NumbrioPage = (() => {
     win.style.top = Math.max(0, Math.round((area.clientHeight - size.height) / 2)) + 'px';
   }
 
-  // A window that grew moves left or up as far as it would leave the page.
-  function keepInside(win) {
-    fit(win);
-    const area = desk(), size = drawnSize(win);
-    const room = { x: area.clientWidth - size.width, y: area.clientHeight - size.height };
-    if (win.offsetLeft > room.x) win.style.left = Math.max(0, Math.floor(room.x)) + 'px';
-    if (win.offsetTop > room.y) win.style.top = Math.max(0, Math.floor(room.y)) + 'px';
-  }
-
   // A window moves by its title bar, which stays in the page, so that the
   // window can always be taken back. As on the desktop, moving it leaves
   // the keyboard where it was.
@@ -396,8 +387,11 @@ const NumbrioPage = (() => {
     const frame = parseInt(win.style.height, 10) - parseInt(client.style.height, 10);
     client.style.height = height + 'px';
     win.style.height = height + frame + 'px';
-    // The window grows downwards, and moves up if it would leave the page.
-    keepInside(win);
+    // The window grows downwards, drawn smaller if it no longer fits the
+    // page, and moves up if it would leave the page.
+    fit(win);
+    const room = desk().clientHeight - drawnSize(win).height;
+    if (win.offsetTop > room) win.style.top = Math.max(0, Math.floor(room)) + 'px';
     // Tab reaches the wrong-answer list only while it is in sight.
     const list = role('WrongList');
     const group = list.closest('.group');
@@ -577,8 +571,6 @@ const NumbrioPage = (() => {
       b.addEventListener('click', () => finish(id, result));
       if (result === (question ? Yes : Ok)) b.dataset.autofocus = '';
     }
-    // Placed while empty: with its text it may reach past a small page.
-    keepInside(box);
     focusTop();
     return id;
   }

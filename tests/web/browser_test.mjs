@@ -731,7 +731,8 @@ tests.popup_menu_in_sight = async (browser, base) => {
 // A window larger than the page is drawn smaller in its proportions, every
 // control in sight and in reach; a window that fits keeps its designed size.
 tests.windows_fit_the_page = async (browser, base) => {
-  for (const viewport of viewports) {
+  // A phone turned sideways too, lower than the main window with its list.
+  for (const viewport of [...viewports, { width: 844, height: 390, isMobile: true, hasTouch: true }]) {
     const p = await Page.open(browser, base, '', { viewport });
     const at = sizeOf(viewport);
     const drawn = (win) => p.page.$eval(win, (w) => {
