@@ -832,7 +832,6 @@ tests.window_drag_keeps_focus_and_title = async (browser, base) => {
 // The countdown counts the time that really passed while the tab was hidden
 // or the page was kept in the back-forward cache, a time-out included.
 tests.countdown_counts_time_away = async (browser, base) => {
-  const firefox = (await browser.version()).toLowerCase().includes('firefox');
   const context = await browser.createBrowserContext();
   const p = await Page.open(browser, base, '', { context });
   await p.start();
@@ -850,15 +849,15 @@ tests.countdown_counts_time_away = async (browser, base) => {
     'six seconds counted for a hidden tab');
   await p.tick();
   equal(await p.text('Countdown'), '剩余时间：32秒', 'and on in its rhythm');
-  // Firefox over WebDriver BiDi does not come back from another page.
-  if (!firefox) {
-    await p.page.evaluate(() => window.__awayInCache(5000));
-    await p.page.goto(base + '/manifest.webmanifest');
-    await p.page.goBack();
-    check(await p.page.$eval('section[data-name="MainWindow"]', (w) => !w.hidden), 'the page back from the cache, not reloaded');
-    await p.until(() => document.querySelector('[data-role="Countdown"]').textContent === '剩余时间：27秒',
-      'five seconds counted for a page in the cache');
-  }
+  await p.page.evaluate(() => window.__awayInCache(5000));
+  await p.page.goto(base + '/icon.svg');
+  // Back as the browser's button goes (Firefox over BiDi reports no
+  // navigation for a page from the cache, so goBack would wait in vain).
+  await p.page.evaluate(() => history.back());
+  await p.until(() => document.querySelector('section[data-name="MainWindow"]'), 'the page back');
+  check(await p.page.$eval('section[data-name="MainWindow"]', (w) => !w.hidden), 'the page back from the cache, not reloaded');
+  await p.until(() => document.querySelector('[data-role="Countdown"]').textContent === '剩余时间：27秒',
+    'five seconds counted for a page in the cache');
   // A time-out that fell due while away runs as it does in sight.
   const t = await Page.open(browser, base, '', { context });
   await t.start({ '编辑框3': '1', '组合框1': '3' });
