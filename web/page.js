@@ -417,7 +417,8 @@ const NumbrioPage = (() => {
   let timer = null, period = 0, started = 0, ticked = 0;
   function deliverTicks() {
     if (timer === null) return;
-    // A timer may wake a hair early, or the clock read a hair late.
+    // An interval may fire a hair before its period is full by the clock;
+    // without some slack, its tick would come one period late.
     const due = Math.floor((performance.now() - started) / period + 0.05);
     // A time-out among them stops the timer, and the rest with it.
     for (; timer !== null && ticked < due; ++ticked) post(Tick);
