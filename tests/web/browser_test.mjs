@@ -508,8 +508,8 @@ tests.revision_and_wrong_list_said = async (browser, base) => {
 // too: no scroll bar for nothing.
 tests.page_fits_the_window = async (browser, base) => {
   for (const [width, height, phone] of [[1366, 768, false], [768, 1024, true], [390, 844, true]]) {
-    const p = await Page.open(browser, base);
-    await p.page.setViewport({ width, height, isMobile: phone, hasTouch: phone });
+    // Set before the page loads: a change to touch reloads the page.
+    const p = await Page.open(browser, base, '', { viewport: { width, height, isMobile: phone, hasTouch: phone } });
     await p.start();
     await p.until(() => document.getElementById('spoken').textContent, 'the question said');
     const page = await p.page.evaluate(() => [document.documentElement.scrollHeight, innerHeight]);
