@@ -18,9 +18,6 @@ const NumbrioPage = (() => {
   let waiting = null;  // the engine's wake-up while it waits for an event
 
   function post(kind, a = 0, b = 0) {
-    // Like a toolkit's timer, a countdown that could not be served in time
-    // fires once, not once for every period missed.
-    if (kind === Tick && queue.some((e) => e.kind === Tick)) return;
     queue.push({ kind, a, b });
     if (waiting) {
       const wake = waiting;
@@ -47,26 +44,49 @@ const NumbrioPage = (() => {
   let nextWindow = 1;
   let mainFocus = null;
 
-  function place(win) {
-    const area = desk().getBoundingClientRect();
-    const width = win.offsetWidth, height = win.offsetHeight;
-    win.style.left = Math.max(0, Math.round((area.width - width) / 2)) + 'px';
-    win.style.top = Math.max(0, Math.round((area.height - height) / 2)) + 'px';
+  // A window larger than the page (on a phone) is drawn smaller, in its
+  // designed proportions, so that all of it is in reach; a window that fits
+  // is drawn at its designed size. Returns the scale.
+  function fit(win) {
+    const area = desk();
+    const scale = Math.min(1, area.clientWidth / win.offsetWidth, area.clientHeight / win.offsetHeight);
+    win.style.transform = scale < 1 ? `scale(${scale})` : '';
+    return scale;
   }
 
-  // A window moves by its title bar.
+  // A window's drawn size, after any scaling to fit.
+  function drawnSize(win) {
+    const r = win.getBoundingClientRect();
+    return { width: r.width, height: r.height, scale: r.width / win.offsetWidth };
+  }
+
+  function place(win) {
+    fit(win);
+    const area = desk(), size = drawnSize(win);
+    win.style.left = Math.max(0, Math.round((area.clientWidth - size.width) / 2)) + 'px';
+    win.style.top = Math.max(0, Math.round((area.clientHeight - size.height) / 2)) + 'px';
+  }
+
+  // A window moves by its title bar, which stays in the page, so that the
+  // window can always be taken back. As on the desktop, moving it leaves
+  // the keyboard where it was.
   function movable(win) {
     const bar = win.querySelector('.title');
+    bar.addEventListener('mousedown', (e) => {
+      if (!e.target.closest('.close')) e.preventDefault();
+    });
     bar.addEventListener('pointerdown', (e) => {
       if (e.button !== 0 || e.target.closest('.close')) return;
       const start = { x: e.clientX - win.offsetLeft, y: e.clientY - win.offsetTop };
       bar.setPointerCapture(e.pointerId);
       const move = (m) => {
-        win.style.left = Math.max(0, m.clientX - start.x) + 'px';
-        win.style.top = Math.max(0, m.clientY - start.y) + 'px';
+        const area = desk(), size = drawnSize(win);
+        const right = area.clientWidth - size.width, bottom = area.clientHeight - bar.offsetHeight * size.scale;
+        win.style.left = Math.round(Math.max(0, Math.min(right, m.clientX - start.x))) + 'px';
+        win.style.top = Math.round(Math.max(0, Math.min(bottom, m.clientY - start.y))) + 'px';
       };
       bar.addEventListener('pointermove', move);
-      bar.addEventListener('pointerup', () => bar.removeEventListener('pointermove', move), { once: true });
+      bar.addEventListener('lostpointercapture', () => bar.removeEventListener('pointermove', move), { once: true });
     });
   }
 
@@ -173,15 +193,21 @@ const NumbrioPage = (() => {
 
   // --- The main window ------------------------------------------------
 
-  const menu = () => mainWindow().querySelector('.menu');
+  // The generate button's menu lies over every window, as a desktop popup
+  // does: wireMainWindow moves it out of the main window into the page.
+  const menu = () => document.querySelector('.menu');
   let menuReturn = null;
 
+  // The menu opens 3 px right of and below the point, or to the left of it
+  // or above it where it would leave the page.
   function openMenu(x, y, byKeyboard) {
     const m = menu();
-    const client = mainWindow().querySelector('.client').getBoundingClientRect();
-    m.style.left = Math.round(x - client.left + 3) + 'px';
-    m.style.top = Math.round(y - client.top + 3) + 'px';
     m.hidden = false;
+    const page = document.documentElement;
+    const left = x + 3 + m.offsetWidth <= page.clientWidth ? x + 3 : x - m.offsetWidth;
+    const top = y + 3 + m.offsetHeight <= page.clientHeight ? y + 3 : y - m.offsetHeight;
+    m.style.left = Math.max(0, Math.round(left)) + 'px';
+    m.style.top = Math.max(0, Math.round(top)) + 'px';
     menuReturn = document.activeElement;
     if (byKeyboard) m.querySelector('[role=menuitem]').focus();
   }
@@ -194,7 +220,27 @@ const NumbrioPage = (() => {
     return true;
   }
 
+  // Touch has no right press: a finger held on the generate button opens its
+  // menu where it is held, and lifting it then starts no drill.
+  function openMenuOnLongPress(generate) {
+    let hold = null, opened = false;
+    const release = () => { clearTimeout(hold); hold = null; };
+    generate.addEventListener('pointerdown', (e) => {
+      opened = false;
+      if (e.pointerType !== 'touch') return;
+      const x = e.clientX, y = e.clientY;
+      hold = setTimeout(() => { hold = null; opened = true; openMenu(x, y, false); }, 500);
+    });
+    for (const end of ['pointerup', 'pointercancel', 'pointerleave']) generate.addEventListener(end, release);
+    // Before the button's own click listener.
+    mainWindow().addEventListener('click', (e) => {
+      if (opened && e.target === generate) e.stopPropagation();
+      opened = false;
+    }, true);
+  }
+
   function wireMainWindow() {
+    document.body.appendChild(menu());
     for (const c of mainWindow().querySelectorAll('[data-ctl]')) controls[Number(c.dataset.ctl)] = c;
     for (const b of mainWindow().querySelectorAll('button[data-ctl]')) {
       b.addEventListener('click', () => post(Click, Number(b.dataset.ctl)));
@@ -235,6 +281,7 @@ const NumbrioPage = (() => {
     });
     generate.addEventListener('contextmenu', (e) => {
       e.preventDefault();
+      if (e.pointerType === 'touch') return;  // a long press, opened above
       // A context menu from the keyboard; the mouse's opened at its press.
       const byKeyboard = e.button !== 2 || (e.clientX === 0 && e.clientY === 0);
       if (byKeyboard && menu().hidden) {
@@ -249,6 +296,7 @@ const NumbrioPage = (() => {
         openMenu(r.left - 3, r.bottom - 3, true);
       }
     });
+    openMenuOnLongPress(generate);
     const item = menu().querySelector('[role=menuitem]');
     // An item may be chosen with either mouse button.
     item.addEventListener('mouseup', () => { closeMenu(); post(SettingsMenu); });
@@ -339,9 +387,11 @@ const NumbrioPage = (() => {
     const frame = parseInt(win.style.height, 10) - parseInt(client.style.height, 10);
     client.style.height = height + 'px';
     win.style.height = height + frame + 'px';
-    // The window grows downwards, and moves up if it would leave the page.
-    const room = desk().clientHeight - win.offsetHeight;
-    if (win.offsetTop > room) win.style.top = Math.max(0, room) + 'px';
+    // The window grows downwards, drawn smaller if it no longer fits the
+    // page, and moves up if it would leave the page.
+    fit(win);
+    const room = desk().clientHeight - drawnSize(win).height;
+    if (win.offsetTop > room) win.style.top = Math.max(0, Math.floor(room)) + 'px';
     // Tab reaches the wrong-answer list only while it is in sight.
     const list = role('WrongList');
     const group = list.closest('.group');
@@ -358,14 +408,33 @@ const NumbrioPage = (() => {
     c.classList.toggle('recoloured', c.style.color !== c.dataset.colour);
   }
 
-  let timer = null, period = 0;
+  // The countdown counts the time that really passed, on a monotonic clock:
+  // each whole period since it started is one tick. The interval only wakes
+  // the page, and a hidden tab's throttled interval, or a page kept frozen in
+  // the back-forward cache, wakes it too seldom, so the page catches up as
+  // soon as it is shown again. Ticks due while away run one by one, a
+  // time-out among them.
+  let timer = null, period = 0, started = 0, ticked = 0;
+  function deliverTicks() {
+    if (timer === null) return;
+    // An interval may fire a hair before its period is full by the clock;
+    // without some slack, its tick would come one period late.
+    const due = Math.floor((performance.now() - started) / period + 0.05);
+    // A time-out among them stops the timer, and the rest with it.
+    for (; timer !== null && ticked < due; ++ticked) post(Tick);
+  }
+  document.addEventListener('visibilitychange', deliverTicks);
+  window.addEventListener('pageshow', deliverTicks);
+
   function setTimerPeriod(ms) {
     if (ms === period && timer !== null) return;  // keeps its rhythm
     if (timer !== null) clearInterval(timer);
     timer = null;
     period = ms;
     if (ms > 0) {
-      timer = setInterval(() => post(Tick), ms);
+      started = performance.now();
+      ticked = 0;
+      timer = setInterval(deliverTicks, ms);
     } else {
       // A stopped timer delivers nothing more.
       for (let i = queue.length - 1; i >= 0; --i) if (queue[i].kind === Tick) queue.splice(i, 1);

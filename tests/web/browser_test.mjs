@@ -508,8 +508,8 @@ tests.revision_and_wrong_list_said = async (browser, base) => {
 // too: no scroll bar for nothing.
 tests.page_fits_the_window = async (browser, base) => {
   for (const [width, height, phone] of [[1366, 768, false], [768, 1024, true], [390, 844, true]]) {
-    const p = await Page.open(browser, base);
-    await p.page.setViewport({ width, height, isMobile: phone, hasTouch: phone });
+    // Set before the page loads: a change to touch reloads the page.
+    const p = await Page.open(browser, base, '', { viewport: { width, height, isMobile: phone, hasTouch: phone } });
     await p.start();
     await p.until(() => document.getElementById('spoken').textContent, 'the question said');
     const page = await p.page.evaluate(() => [document.documentElement.scrollHeight, innerHeight]);
@@ -650,12 +650,232 @@ tests.real_countdown = async (browser, base) => {
   await p.until(() => document.querySelector('[data-role="Countdown"]').textContent === '剩余时间：39秒', 'the first real tick');
 };
 
+// A Chromebook, a tablet and a phone; the last two by touch.
+const viewports = [
+  { width: 1366, height: 768 },
+  { width: 768, height: 1024, isMobile: true, hasTouch: true },
+  { width: 390, height: 844, isMobile: true, hasTouch: true },
+];
+const sizeOf = (v) => `${v.width}×${v.height}`;
+
+// Where an element is drawn, whether all of it lies in the page, and whether
+// a press at its centre reaches it.
+async function inSight(p, selector) {
+  return p.page.$eval(selector, (e) => {
+    const r = e.getBoundingClientRect();
+    const page = document.documentElement;
+    const at = document.elementFromPoint(r.x + r.width / 2, r.y + r.height / 2);
+    return {
+      rect: { x: r.x, y: r.y, width: r.width, height: r.height },
+      inside: r.left >= 0 && r.top >= 0 && r.right <= page.clientWidth + 0.5 && r.bottom <= page.clientHeight + 0.5,
+      reached: at !== null && e.contains(at),
+    };
+  });
+}
+
+// Drags a window by its title bar with the mouse, from its middle by
+// (dx, dy), the pointer held within the page.
+async function drag(p, win, dx, dy) {
+  const bar = await (await p.page.$(`${win} .title`)).boundingBox();
+  const v = p.page.viewport();
+  const x = bar.x + bar.width / 2, y = bar.y + bar.height / 2;
+  const clamp = (n, most) => Math.max(0, Math.min(most - 1, n));
+  await p.page.mouse.move(x, y);
+  await p.page.mouse.down();
+  await p.page.mouse.move(clamp(x + dx / 2, v.width), clamp(y + dy / 2, v.height), { steps: 2 });
+  await p.page.mouse.move(clamp(x + dx, v.width), clamp(y + dy, v.height), { steps: 2 });
+  await p.page.mouse.up();
+}
+
+// The generate button's menu lies over every window and inside the page,
+// to the left of or above the pointer where it would not fit, and its item
+// takes a click at its centre.
+tests.popup_menu_in_sight = async (browser, base) => {
+  for (const viewport of viewports) {
+    const p = await Page.open(browser, base, '', { viewport });
+    await p.start();
+    const menuAt = async (x, y) => {
+      await p.page.mouse.move(x, y);
+      await p.page.mouse.down({ button: 'right' });
+      await p.page.mouse.up({ button: 'right' });
+      const item = await inSight(p, '.menu [role=menuitem]');
+      const menu = await inSight(p, '.menu');
+      await p.page.keyboard.press('Escape');
+      return { item, menu };
+    };
+    const button = await (await p.page.$('[data-role="Generate"]')).boundingBox();
+    for (const [where, x] of [['centre', button.x + button.width / 2], ['right edge', button.x + button.width - 1]]) {
+      const y = button.y + button.height / 2;
+      const { item, menu } = await menuAt(x, y);
+      const what = `the menu from the ${where} of 出题 at ${sizeOf(viewport)}`;
+      equal([menu.inside, item.reached], [true, true], `${what}: in the page, its item reachable`);
+      const right = menu.rect.x > x;
+      check(right ? Math.round(menu.rect.x) === Math.round(x + 3) : menu.rect.x + menu.rect.width <= x + 0.5,
+        `${what}: right of the pointer, or left of it where it does not fit (${JSON.stringify(menu.rect)}, x ${x})`);
+      check(Math.round(menu.rect.y) === Math.round(y + 3), `${what}: below the pointer`);
+    }
+    // The window moved down until the button is at the bottom of the page:
+    // the menu opens upwards.
+    await drag(p, 'section[data-name="MainWindow"]', 0, viewport.height - 4 - (button.y + button.height));
+    const low = await (await p.page.$('[data-role="Generate"]')).boundingBox();
+    check(low.y + low.height <= viewport.height && low.y + low.height > viewport.height - 10,
+      `出题 near the bottom at ${sizeOf(viewport)}: ${JSON.stringify(low)}`);
+    const y = low.y + low.height / 2;
+    const { item, menu } = await menuAt(low.x + 5, y);
+    equal([menu.inside, item.reached], [true, true], `the menu near the bottom at ${sizeOf(viewport)}`);
+    check(menu.rect.y + menu.rect.height <= y + 0.5, `the menu above the pointer at ${sizeOf(viewport)}: ${JSON.stringify(menu.rect)}`);
+    await p.page.close();
+  }
+};
+
+// A window larger than the page is drawn smaller in its proportions, every
+// control in sight and in reach; a window that fits keeps its designed size.
+tests.windows_fit_the_page = async (browser, base) => {
+  // A phone turned sideways too, lower than the main window with its list.
+  for (const viewport of [...viewports, { width: 844, height: 390, isMobile: true, hasTouch: true }]) {
+    const p = await Page.open(browser, base, '', { viewport });
+    const at = sizeOf(viewport);
+    const drawn = (win) => p.page.$eval(win, (w) => {
+      const r = w.getBoundingClientRect();
+      return [r.width / w.offsetWidth, r.height / w.offsetHeight];
+    });
+    const fits = (width, height) => Math.min(1, viewport.width / width, viewport.height / height);
+    const windowSeen = async (win, width, height, what) => {
+      const [sx, sy] = await drawn(win);
+      const scale = fits(width, height);
+      check(Math.abs(sx - scale) < 0.002 && Math.abs(sy - scale) < 0.002,
+        `${what} at ${at}: drawn at ${sx}×${sy}, not ${scale} in its proportions`);
+      equal((await inSight(p, win)).inside, true, `${what} in the page at ${at}`);
+    };
+    await windowSeen('section[data-name="SettingsWindow"][data-window]', 147, 233, 'the settings window');
+    await p.start({ '编辑框3': '2' });
+    const main = 'section[data-name="MainWindow"]';
+    const reached = async (what) => {
+      for (const role of ['Generate', 'CountBox', 'AnswerBox', 'Answer', 'Next', 'HandIn', 'WrongListToggle']) {
+        equal(await inSight(p, `[data-role="${role}"]`).then((s) => [s.inside, s.reached]), [true, true], `${role} ${what} at ${at}`);
+      }
+      equal(await inSight(p, `${main} .close`).then((s) => [s.inside, s.reached]), [true, true], `the close box ${what} at ${at}`);
+    };
+    await windowSeen(main, 448, 240, 'the main window');
+    await reached('in reach');
+    await p.click('HandIn');
+    await p.boxOpen('你还有2题没做，不可以交卷！');
+    equal((await inSight(p, 'section.box[data-window]')).inside, true, `the message box in the page at ${at}`);
+    await p.answerBox('确定');
+    await answer(p, false);
+    await answer(p, true);
+    await p.click('HandIn');
+    await p.boxOpen('你确认交卷吗？');
+    await p.answerBox('是');
+    await p.report();
+    await windowSeen('section[data-name="ReportWindow"][data-window]', 380, 250, 'the report');
+    await p.closeReport();
+    await p.click('WrongListToggle');
+    await windowSeen(main, 448, 440, 'the main window with its wrong-answer list');
+    await reached('with the list open');
+    equal(await inSight(p, '[data-role="WrongList"]').then((s) => [s.inside, s.reached]), [true, true], `the wrong-answer list at ${at}`);
+    await p.page.close();
+  }
+};
+
+// Touch has no right press: a finger held on 出题 opens its menu and starts
+// no drill; a tap still starts one.
+tests.long_press_opens_the_menu = async (browser, base) => {
+  for (const viewport of viewports.filter((v) => v.hasTouch)) {
+    const p = await Page.open(browser, base, '', { viewport });
+    const at = sizeOf(viewport);
+    await p.start();
+    await p.tick();
+    const question = await p.text('Question');
+    const button = await (await p.page.$('[data-role="Generate"]')).boundingBox();
+    const touch = await p.page.touchscreen.touchStart(button.x + button.width / 2, button.y + button.height / 2);
+    await p.until(() => !document.querySelector('.menu').hidden, `the menu of a long press at ${at}`);
+    await touch.end();
+    equal((await inSight(p, '.menu [role=menuitem]')).reached, true, `the item in reach at ${at}`);
+    equal([await p.text('Question'), await p.text('Countdown')], [question, '剩余时间：39秒'], `no new drill at ${at}`);
+    const item = await (await p.page.$('.menu [role=menuitem]')).boundingBox();
+    await p.page.touchscreen.tap(item.x + item.width / 2, item.y + item.height / 2);
+    await p.until(() => document.querySelector('section[data-name="SettingsWindow"][data-window]'), `the settings window at ${at}`);
+    await p.page.keyboard.press('Escape');
+    await p.until(() => !document.querySelector('section[data-name="SettingsWindow"][data-window]'), 'the settings window to close');
+    await p.page.touchscreen.tap(button.x + button.width / 2, button.y + button.height / 2);
+    await p.until(() => document.querySelector('[data-role="Countdown"]').textContent === '剩余时间：40秒', `a tap to start a drill at ${at}`);
+    await p.page.close();
+  }
+};
+
+// Moving a window by its title bar leaves the keyboard in the answer box,
+// and however far the pointer goes, the title bar stays in the page.
+tests.window_drag_keeps_focus_and_title = async (browser, base) => {
+  for (const viewport of viewports) {
+    const p = await Page.open(browser, base, '', { viewport });
+    const at = sizeOf(viewport);
+    await p.start();
+    await p.type('AnswerBox', '1');
+    const main = 'section[data-name="MainWindow"]';
+    for (const [dx, dy] of [[viewport.width, viewport.height], [-viewport.width, -viewport.height], [viewport.width, 0]]) {
+      await drag(p, main, dx, dy);
+      equal((await inSight(p, `${main} .title`)).inside, true, `the title bar after a drag by ${dx}, ${dy} at ${at}`);
+    }
+    await p.page.keyboard.type('2');
+    equal([await p.focused(), await p.text('AnswerBox')], ['AnswerBox', '12'], `typing on after the drags at ${at}`);
+    // The same in a modal window.
+    await p.click('HandIn');
+    await p.boxOpen('你还有10题没做，不可以交卷！');
+    await drag(p, 'section.box[data-window]', viewport.width, viewport.height);
+    equal([(await inSight(p, 'section.box[data-window] .title')).inside, await p.focused()], [true, '确定'],
+      `the message box dragged at ${at}`);
+    await p.page.close();
+  }
+};
+
+// The countdown counts the time that really passed while the tab was hidden
+// or the page was kept in the back-forward cache, a time-out included.
+tests.countdown_counts_time_away = async (browser, base) => {
+  const context = await browser.createBrowserContext();
+  const p = await Page.open(browser, base, '', { context });
+  await p.start();
+  await p.tick();
+  equal(await p.text('Countdown'), '剩余时间：39秒', 'one tick');
+  const other = await context.newPage();
+  const away = async (page, ms) => {
+    await other.bringToFront();
+    await page.until(() => document.visibilityState === 'hidden', 'the tab hidden');
+    await page.page.evaluate((t) => window.__away(t), ms);
+    await page.page.bringToFront();
+  };
+  await away(p, 6000);
+  await p.until(() => document.querySelector('[data-role="Countdown"]').textContent === '剩余时间：33秒',
+    'six seconds counted for a hidden tab');
+  await p.tick();
+  equal(await p.text('Countdown'), '剩余时间：32秒', 'and on in its rhythm');
+  await p.page.evaluate(() => window.__awayInCache(5000));
+  await p.page.goto(base + '/icon.svg');
+  // Back as the browser's button goes (Firefox over BiDi reports no
+  // navigation for a page from the cache, so goBack would wait in vain).
+  await p.page.evaluate(() => history.back());
+  await p.until(() => document.querySelector('section[data-name="MainWindow"]'), 'the page back');
+  check(await p.page.$eval('section[data-name="MainWindow"]', (w) => !w.hidden), 'the page back from the cache, not reloaded');
+  await p.until(() => document.querySelector('[data-role="Countdown"]').textContent === '剩余时间：27秒',
+    'five seconds counted for a page in the cache');
+  // A time-out that fell due while away runs as it does in sight.
+  const t = await Page.open(browser, base, '', { context });
+  await t.start({ '编辑框3': '1', '组合框1': '3' });
+  await answer(t);
+  await away(t, 10000);
+  await t.boxOpen('时间到了！\n自动交卷！');
+  await t.answerBox('确定');
+  const report = await t.report();
+  equal([report.figures['标签5'], report.figures['标签6']], ['3', '100'], 'the time used, the whole allowance');
+};
+
 // The tests that also run in Firefox ESR: the others read Chromium's
 // accessibility tree or send it DevTools commands, which WebDriver BiDi does
-// not offer.
+// not offer, or touch the page, which Firefox ESR over BiDi cannot.
 const firefoxTests = ['whole_drill', 'hand_in_refused_then_confirmed', 'time_out_while_a_box_is_open',
   'nothing_done', 'wrong_answer_list', 'settings_refusals', 'revision_and_wrong_list_said',
-  'presets_from_the_address', 'end_and_reload', 'tab_order', 'works_offline_once_loaded', 'page_fits_the_window'];
+  'presets_from_the_address', 'end_and_reload', 'tab_order', 'works_offline_once_loaded', 'page_fits_the_window',
+  'popup_menu_in_sight', 'windows_fit_the_page', 'window_drag_keeps_focus_and_title', 'countdown_counts_time_away'];
 
 const args = process.argv.slice(2);
 const firefox = args[0] === '--firefox';

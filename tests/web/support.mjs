@@ -43,26 +43,40 @@ export async function launch(browser = 'chromium') {
   });
 }
 
-// Replaces the page's interval timers with ones the test fires itself, so
-// that the countdown moves exactly when a test says, however slow the
-// machine. (The waits below poll on animation frames, not on timers.)
+// Replaces the page's interval timers and its monotonic clock with ones the
+// test moves itself, so that the countdown moves exactly when a test says,
+// however slow the machine. __tick lets one period pass and fires the
+// timers; __away lets time pass with no timer fired, as in a hidden tab,
+// and __awayInCache as in a page kept in the back-forward cache, the clock
+// moving on just before the page is shown again. (The waits below poll on
+// animation frames, not on timers.)
 function manualClock() {
   const timers = new Map();
-  let next = 1;
-  window.setInterval = (fn, ms) => { timers.set(next, fn); return next++; };
+  let next = 1, now = 0, inCache = 0;
+  performance.now = () => now;
+  window.setInterval = (fn, ms) => { timers.set(next, { fn, ms }); return next++; };
   window.clearInterval = (id) => { timers.delete(id); };
-  window.__tick = () => { for (const fn of [...timers.values()]) fn(); return timers.size; };
+  window.__tick = () => {
+    now += Math.min(1000, ...[...timers.values()].map((t) => t.ms));
+    for (const t of [...timers.values()]) t.fn();
+    return timers.size;
+  };
+  window.__away = (ms) => { now += ms; };
+  window.__awayInCache = (ms) => { inCache = ms; };
+  // Registered before the page's own scripts run, so it runs first.
+  window.addEventListener('pageshow', () => { now += inCache; inCache = 0; });
 }
 
 export class Page {
   constructor(page, base) { this.page = page; this.base = base; this.errors = []; }
 
-  static async open(browser, base, query = '', { realClock = false, context = null } = {}) {
+  static async open(browser, base, query = '',
+    { realClock = false, context = null, viewport = { width: 800, height: 600 } } = {}) {
     // Each page in a context of its own, unless a test gives one: no service
     // worker or cache of an earlier test's page serves it.
     context = context || await browser.createBrowserContext();
     const page = await context.newPage();
-    await page.setViewport({ width: 800, height: 600 });
+    await page.setViewport(viewport);
     const p = new Page(page, base);
     page.on('pageerror', (e) => p.errors.push(String(e)));
     page.on('console', (m) => { if (m.type() === 'error' || process.env.VERBOSE) p.errors.push(m.text()); });
