@@ -218,7 +218,9 @@ std::string page() {
         "<style>.narrow{font-family:" + family(kNarrowFace) + " !important}</style>"
         "<script src=\"page.js\" defer></script>"
         "<script src=\"numbrio.js\" defer></script>"
-        "</head><body><div id=\"notice\" role=\"alert\" hidden></div><main id=\"desk\">";
+        "</head><body><div id=\"notice\" hidden><p role=\"alert\"></p>"
+        "<button type=\"button\" class=\"dismiss\" aria-label=\"关闭提示\">×</button></div>"
+        "<main id=\"desk\">";
     html += mainWindow();
     html += settingsWindow(" role=\"dialog\" aria-modal=\"true\" data-first=\"1\" inert");
     html +=
