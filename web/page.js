@@ -644,4 +644,14 @@ const NumbrioPage = (() => {
   };
 })();
 
-var Module = { noExitRuntime: true };
+var Module = {
+  noExitRuntime: true,
+  // The engine compiled while the page loaded (numbrioEngine, in the page's
+  // head), instantiated with numbrio.js's imports.
+  instantiateWasm(imports, receive) {
+    numbrioEngine
+      .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+      .catch((error) => abort(error));
+    return {};
+  },
+};
