@@ -30,7 +30,7 @@ const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const floorSite = fs.mkdtempSync(path.join(os.tmpdir(), 'numbrio-floor-'));
 for (const file of fs.readdirSync(site)) fs.copyFileSync(path.join(site, file), path.join(floorSite, file));
 fs.writeFileSync(path.join(floorSite, 'index.html'),
-  fs.readFileSync(path.join(site, 'index.html'), 'utf8').replace(/<script[^>]*><\/script>/g, ''));
+  fs.readFileSync(path.join(site, 'index.html'), 'utf8').replace(/<script[^>]*>[\s\S]*?<\/script>/g, ''));
 
 const browser = await launch();
 const servers = [await serve(site), await serve(floorSite), await serve(path.resolve(webBuild, 'web/bench'))];

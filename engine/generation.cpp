@@ -17,11 +17,10 @@ Operation drawOperation(Drill& drill) {
     return chosen.at(randomBetween(drill.random, 0, chosen.size() - 1));
 }
 
-// The seconds a drill of the stored count and seconds per question allows,
-// as a real: the product of two 32-bit settings need not fit in one.
-double allowance(const DrillSettings& settings) {
-    return static_cast<double>(settings.questionCount) *
-           static_cast<double>(settings.secondsPerQuestion);
+// The seconds a drill of count questions at seconds each allows, as a real:
+// the product of two 32-bit settings need not fit in one.
+double allowance(std::int32_t count, std::int32_t seconds) {
+    return static_cast<double>(count) * static_cast<double>(seconds);
 }
 
 // Why a drill of the stored count and seconds cannot be built, or nullptr.
@@ -39,9 +38,10 @@ const Text* drillRefusal(const Drill& drill) {
         case CountCheck::Accepted:
             break;
     }
-    // The countdown holds a 32-bit number of seconds; a larger allowance
-    // would wrap, to a drill that times out at once or far too soon.
-    if (allowance(drill.settings) > kMaxAllowedSeconds) return &tooLongMessage;
+    const DrillSettings& settings = drill.settings;
+    if (!drillTimeFits(settings.questionCount, settings.secondsPerQuestion)) {
+        return &tooLongMessage;
+    }
     return nullptr;
 }
 
@@ -56,6 +56,12 @@ bool drillAccepted(Drill& drill) {
 }
 
 }  // namespace
+
+bool drillTimeFits(std::int32_t count, std::int32_t seconds) {
+    // The countdown holds a 32-bit number of seconds; a larger allowance
+    // would wrap, to a drill that times out at once or far too soon.
+    return allowance(count, seconds) <= kMaxAllowedSeconds;
+}
 
 CountCheck checkCount(double boxValue, std::int32_t count) {
     if (std::fabs(boxValue) <= 1e-7 || count < 1) return CountCheck::Zero;
@@ -109,7 +115,8 @@ void generateDrill(Drill& drill) {
     session.correctAnswers.clear();
     session.userAnswers.clear();
     session.answeredCount = 0;
-    session.allowedSeconds = truncToInt(allowance(settings));
+    session.allowedSeconds =
+        truncToInt(allowance(settings.questionCount, settings.secondsPerQuestion));
     session.remainingSeconds = session.allowedSeconds;
 
     const std::int32_t n = settings.questionCount;

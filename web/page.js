@@ -127,6 +127,9 @@ const NumbrioPage = (() => {
   function keepTabInside(element, e) {
     const stops = [...element.querySelectorAll('input, button:not(.close), textarea')]
       .filter((c) => !c.disabled && c.tabIndex >= 0 && c.offsetParent !== null);
+    // A link's notice, while it shows, is the first stop: its close button.
+    const dismiss = document.querySelector('#notice:not([hidden]) .dismiss');
+    if (dismiss) stops.unshift(dismiss);
     if (!stops.length) return;
     const first = stops[0], last = stops[stops.length - 1];
     if (!e.shiftKey && document.activeElement === last) { e.preventDefault(); first.focus(); }
@@ -595,10 +598,17 @@ const NumbrioPage = (() => {
     end.querySelector('button').focus();
   }
 
+  // The notice's close button takes part in the Tab round of the topmost
+  // window; closing the notice gives the keyboard back to that window.
   function showNotice(message) {
     const notice = document.getElementById('notice');
-    notice.textContent = message;
+    notice.querySelector('[role=alert]').textContent = message;
     notice.hidden = false;
+    const dismiss = notice.querySelector('.dismiss');
+    dismiss.addEventListener('click', () => { notice.hidden = true; focusTop(); });
+    dismiss.addEventListener('keydown', (e) => {
+      if (e.key === 'Tab') keepTabInside(stack.length ? stack[stack.length - 1].element : mainWindow(), e);
+    });
   }
 
   document.addEventListener('DOMContentLoaded', () => {
@@ -634,4 +644,14 @@ const NumbrioPage = (() => {
   };
 })();
 
-var Module = { noExitRuntime: true };
+var Module = {
+  noExitRuntime: true,
+  // The engine compiled while the page loaded (numbrioEngine, in the page's
+  // head), instantiated with numbrio.js's imports.
+  instantiateWasm(imports, receive) {
+    numbrioEngine
+      .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+      .catch((error) => abort(error));
+    return {};
+  },
+};

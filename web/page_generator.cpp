@@ -208,6 +208,15 @@ std::string messageBox() {
 std::string page() {
     std::string html =
         "<!DOCTYPE html>\n<html lang=\"zh-CN\"><head><meta charset=\"utf-8\">"
+        // The engine's WebAssembly is fetched and compiled while the rest of
+        // the page loads and draws; page.js instantiates it. First in the
+        // head, so that it waits for no style sheet. Sent without the type
+        // application/wasm, or to a browser that cannot compile a stream, it
+        // is compiled once it is all there.
+        "<script>var numbrioEngine = fetch('numbrio.wasm', {credentials: 'same-origin'})"
+        ".then((r) => 'compileStreaming' in WebAssembly && "
+        "r.headers.get('Content-Type') === 'application/wasm' ? WebAssembly.compileStreaming(r) "
+        ": r.arrayBuffer().then((b) => WebAssembly.compile(b)));</script>"
         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
         "<title>Numbrio</title>"
         "<meta name=\"theme-color\" content=\"#f0f0f0\">"
@@ -218,7 +227,9 @@ std::string page() {
         "<style>.narrow{font-family:" + family(kNarrowFace) + " !important}</style>"
         "<script src=\"page.js\" defer></script>"
         "<script src=\"numbrio.js\" defer></script>"
-        "</head><body><div id=\"notice\" role=\"alert\" hidden></div><main id=\"desk\">";
+        "</head><body><div id=\"notice\" hidden><p role=\"alert\"></p>"
+        "<button type=\"button\" class=\"dismiss\" aria-label=\"关闭提示\">×</button></div>"
+        "<main id=\"desk\">";
     html += mainWindow();
     html += settingsWindow(" role=\"dialog\" aria-modal=\"true\" data-first=\"1\" inert");
     html +=

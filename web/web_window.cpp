@@ -70,7 +70,7 @@ std::string reportJson(const ReportContent& content) {
 void WebMainWindow::run() {
     // A class's link gives start-up its settings, as the launcher's options
     // do on the desktop.
-    const AddressPresets address = readPresets(page::addressQuery());
+    const LinkPresets address = readPresets(page::addressQuery());
     if (!address.notice.empty()) page::showNotice(address.notice);
     startUp(drill_, address.presets);
     speakPendingQuestion();
