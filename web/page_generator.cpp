@@ -13,21 +13,14 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/main_window_design.h"
+#include "design/main_window.h"
+#include "design/report_window.h"
+#include "design/settings_window.h"
+#include "design/window_frame.h"
 #include "engine/settings.h"
-#include "ui/report_window_design.h"
-#include "ui/settings_window_design.h"
-#include "ui/window_frame.h"
 
 namespace numbrio {
 namespace {
-
-// The main window's roles, in the order of Ctl, as the page's script names
-// the controls it treats specially.
-constexpr std::array<const char*, kMainControlCount> kRoleNames{
-    "QuestionNumber", "AnswerCaption", "CountCaption", "Question", "Countdown",
-    "WrongList",      "AnswerBox",     "CountBox",     "Previous", "Next",
-    "HandIn",         "Generate",      "WrongListToggle", "Answer"};
 
 std::string escaped(const char* text) {
     std::string out;
@@ -151,7 +144,7 @@ std::string mainWindow() {
     for (const Ctl role : order) {
         const std::size_t i = static_cast<std::size_t>(role);
         const std::string extra = " data-ctl=\"" + std::to_string(i) + "\" data-role=\"" +
-                                  kRoleNames[i] + "\"";
+                                  kCtlNames[i] + "\"";
         if (role == Ctl::WrongList) {
             controls += control(kWrongListGroup, {}, control(design(role), extra));
         } else {
@@ -179,7 +172,7 @@ std::string settingsWindow(const char* attributes) {
     std::string controls;
     for (const ControlDesign& d : settings_design::kControls) {
         if (std::string_view(d.name) == settings_design::kCountCaption.name) {
-            for (const QuestionKind& kind : kQuestionKinds) controls += control(kind.checkBox);
+            controls += controlsOf(settings_design::kKindCheckBoxes);
         }
         controls += control(d);
     }
