@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
 
     std::vector<double> wall;
     std::vector<double> cpu;
-    window.setWindowHeight(numbrio::kStretchedHeight);
+    window.setWindowStretched(true);
     for (int run = 0; run < kRuns; ++run) {
         window.setText(Ctl::WrongList, {});
         QApplication::processEvents();
@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
 
     wall.clear();
     cpu.clear();
-    window.setWindowHeight(numbrio::kNormalHeight);
+    window.setWindowStretched(false);
     for (int run = 0; run < kRuns; ++run) {
         const Stopwatch watch;
         numbrio::toggleWrongList(window.drill());  // opens

@@ -141,7 +141,7 @@ void generateDrill(Drill& drill) {
     MainControls& main = drill.main;
     main.setText(Ctl::Answer, kAnswerCaption);
     main.setEnabled(Ctl::Next, true);
-    main.setWindowHeight(kNormalHeight);
+    main.setWindowStretched(false);
     main.setFocus(Ctl::AnswerBox);
     main.setText(Ctl::WrongListToggle, kOpenListCaption);
     main.setEnabled(Ctl::WrongListToggle, false);

@@ -33,11 +33,11 @@ void toggleWrongList(Drill& drill) {
     if (textEquals(main.text(Ctl::WrongListToggle), kOpenListCaption)) {
         main.setText(Ctl::WrongList, {});
         const Text list = wrongListText(drill.session);
-        main.setWindowHeight(kStretchedHeight);
+        main.setWindowStretched(true);
         main.setText(Ctl::WrongListToggle, kCloseListCaption);
         main.setText(Ctl::WrongList, list);
     } else {
-        main.setWindowHeight(kNormalHeight);
+        main.setWindowStretched(false);
         main.setText(Ctl::WrongListToggle, kOpenListCaption);
     }
 }

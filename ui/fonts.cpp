@@ -5,10 +5,10 @@
 #include <QRawFont>
 #include <QStringList>
 
-#include "engine/main_window_design.h"
+#include "design/main_window.h"
+#include "design/report_window.h"
+#include "design/settings_window.h"
 #include "engine/question_kinds.h"
-#include "ui/report_window_design.h"
-#include "ui/settings_window_design.h"
 
 namespace numbrio {
 
@@ -50,7 +50,7 @@ QString undrawableCharacters() {
     for (const ControlDesign& control : kMainWindowControls) check(control);
     check(kWrongListGroup);
     for (const ControlDesign& control : settings_design::kControls) check(control);
-    for (const QuestionKind& kind : kQuestionKinds) check(kind.checkBox);
+    for (const ControlDesign& control : settings_design::kKindCheckBoxes) check(control);
     for (const ControlDesign& control : report_design::kControls) check(control);
     return missing;
 }

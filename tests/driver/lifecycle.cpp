@@ -12,11 +12,11 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "engine/main_window_design.h"
+#include "design/main_window.h"
+#include "design/settings_window.h"
 #include "engine/startup.h"
 #include "harness.h"
 #include "ui/main_window.h"
-#include "ui/settings_window_design.h"
 #include "ui/text_bridge.h"
 #include "ui/window_frame.h"
 
@@ -110,7 +110,7 @@ void script(MainWindow& window, TickGate& gate, ModalHook& hook) {
     // The settings from the menu: multiplication and division, 1 to 9, three
     // seconds, two questions; then a drill that runs out of time unanswered.
     hook.then([](QWidget* settings) {
-        QTest::mouseClick(find(settings, kQuestionKinds[1].checkBox.name), Qt::LeftButton, {},
+        QTest::mouseClick(find(settings, settings_design::kKindCheckBoxes[1].name), Qt::LeftButton, {},
                           QPoint(6, 12));
         retype(find(settings, settings_design::kMinimum.name), QStringLiteral("1"));
         retype(find(settings, settings_design::kMaximum.name), QStringLiteral("9"));

@@ -22,13 +22,13 @@
 #include <exception>
 #include <initializer_list>
 
+#include "design/main_window.h"
+#include "design/settings_window.h"
 #include "engine/generation.h"
 #include "engine/grading.h"
-#include "engine/main_window_design.h"
 #include "engine/startup.h"
 #include "harness.h"
 #include "ui/main_window.h"
-#include "ui/settings_window_design.h"
 #include "ui/text_bridge.h"
 #include "ui/window_frame.h"
 
@@ -553,8 +553,8 @@ void RandomDriver::settingsAction(QWidget* settings) {
     }
     if (p < 65) {
         auto* box = static_cast<QCheckBox*>(
-            inside(settings, rng_.percent(50) ? kQuestionKinds[0].checkBox.name
-                                              : kQuestionKinds[1].checkBox.name));
+            inside(settings, rng_.percent(50) ? settings_design::kKindCheckBoxes[0].name
+                                              : settings_design::kKindCheckBoxes[1].name));
         note(QStringLiteral("toggle %1").arg(box->objectName()));
         if (rng_.percent(50)) {
             QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));

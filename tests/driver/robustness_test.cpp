@@ -15,15 +15,15 @@
 #include <cstdint>
 #include <memory>
 
+#include "design/main_window.h"
+#include "design/report_window.h"
+#include "design/settings_window.h"
 #include "engine/generation.h"
-#include "engine/main_window_design.h"
 #include "engine/startup.h"
 #include "harness.h"
 #include "rules/codepage.h"
 #include "ui/main_window.h"
 #include "ui/number_edit.h"
-#include "ui/report_window_design.h"
-#include "ui/settings_window_design.h"
 #include "ui/text_bridge.h"
 
 namespace numbrio::driver {

@@ -9,12 +9,12 @@
 #include <QTest>
 #include <functional>
 
+#include "design/main_window.h"
+#include "design/settings_window.h"
 #include "engine/generation.h"
-#include "engine/main_window_design.h"
 #include "ui/main_window.h"
 #include "ui/number_edit.h"
 #include "ui/settings_window.h"
-#include "ui/settings_window_design.h"
 #include "ui/text_bridge.h"
 #include "ui_test_support.h"
 

@@ -19,14 +19,14 @@
 #include <memory>
 #include <set>
 
+#include "design/main_window.h"
+#include "design/report_window.h"
+#include "design/settings_window.h"
 #include "engine/generation.h"
 #include "engine/grading.h"
-#include "engine/main_window_design.h"
 #include "engine/navigation.h"
 #include "engine/startup.h"
 #include "ui/number_edit.h"
-#include "ui/report_window_design.h"
-#include "ui/settings_window_design.h"
 #include "ui/text_bridge.h"
 #include "ui_test_support.h"
 
@@ -113,7 +113,7 @@ TEST_F(MainWindowTest, TabReachesTheWrongListOnlyWhileItIsInSight) {
           design(Ctl::CountBox).name, design(Ctl::Generate).name}) {
         EXPECT_TRUE(atNormalHeight.contains(QString::fromUtf8(name))) << name;
     }
-    w.setWindowHeight(440);
+    w.setWindowStretched(true);
     EXPECT_TRUE(focusChain().contains(QString::fromUtf8(design(Ctl::WrongList).name)));
 }
 

@@ -12,16 +12,16 @@
 #include <QTest>
 #include <vector>
 
+#include "design/main_window.h"
+#include "design/report_window.h"
 #include "engine/generation.h"
 #include "engine/grading.h"
-#include "engine/main_window_design.h"
 #include "engine/navigation.h"
 #include "engine/report.h"
 #include "rules/codepage.h"
 #include "ui/main_window.h"
 #include "ui/number_edit.h"
 #include "ui/report_window.h"
-#include "ui/report_window_design.h"
 #include "ui/text_bridge.h"
 #include "ui_test_support.h"
 

@@ -20,8 +20,8 @@
 #include <QStyleOption>
 #include <QTest>
 
+#include "design/main_window.h"
 #include "engine/generation.h"
-#include "engine/main_window_design.h"
 #include "engine/navigation.h"
 #include "engine/report.h"
 #include "engine/review.h"
