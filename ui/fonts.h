@@ -11,9 +11,10 @@ namespace numbrio {
 // installed with the program, and sets the default interface font.
 void installFonts();
 
-// The characters of the windows' design texts that no installed font can
-// draw, each once; empty when all can be drawn. Without a font that has the
-// Chinese characters every caption would be empty boxes.
+// The characters of the windows' design texts that no installed font has a
+// glyph for, each once; empty when all can be drawn. Without a font that has
+// the Chinese characters, or without any font, every caption would be empty
+// boxes.
 QString undrawableCharacters();
 
 // A design font at its point size at 96 dots per inch, as a pixel size so that
