@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QRawFont>
 #include <QStringList>
+#include <cstring>
 
 #include "engine/main_window_design.h"
 #include "engine/question_kinds.h"
@@ -14,6 +15,10 @@
 namespace numbrio {
 
 namespace {
+
+// The installed family each face of kFontStandIns maps to, in the same order;
+// empty where none of its stand-ins is installed.
+std::array<QString, kFontStandIns.size()> installedFamilies;
 
 // The characters of `characters` that the toolkit draws as boxes in `font`:
 // those that the font's file has no glyph for (glyph 0 is a font's "missing"
@@ -32,12 +37,26 @@ QString missingFrom(const QFont& font, const QString& characters) {
 }  // namespace
 
 void installFonts() {
-    for (const FontStandIns& face : kFontStandIns) {
-        QStringList standIns;
-        for (const char* standIn : face.standIns) {
-            if (standIn != nullptr) standIns << QString::fromUtf8(standIn);
+    // A family named in a font the toolkit builds is looked up as it is, with
+    // no further search: substitutions for the design's names would make it
+    // ask fontconfig for the fallbacks of each of them too, which slowed the
+    // first window.
+    QStringList families = QFontDatabase::families();
+    for (QString& family : families) {
+        // A family that several foundries make is listed as "Family [Foundry]".
+        const qsizetype foundry = family.lastIndexOf(QStringLiteral(" ["));
+        if (foundry > 0 && family.endsWith(u']')) family.truncate(foundry);
+    }
+    for (std::size_t i = 0; i < kFontStandIns.size(); ++i) {
+        installedFamilies[i].clear();
+        for (const char* standIn : kFontStandIns[i].standIns) {
+            if (standIn == nullptr) continue;
+            const QString family = QString::fromUtf8(standIn);
+            if (families.contains(family, Qt::CaseInsensitive)) {
+                installedFamilies[i] = family;
+                break;
+            }
         }
-        QFont::insertSubstitutions(QString::fromUtf8(face.face), standIns);
     }
     // Each window and message box sets its fonts itself; this covers what
     // else the toolkit draws, unless a desktop theme replaces it.
@@ -71,7 +90,14 @@ QString undrawableCharacters() {
 }
 
 QFont designFont(const DesignFont& design) {
-    QFont font(QString::fromUtf8(design.family));
+    QString family = QString::fromUtf8(design.family);
+    for (std::size_t i = 0; i < kFontStandIns.size(); ++i) {
+        if (std::strcmp(kFontStandIns[i].face, design.family) == 0 &&
+            !installedFamilies[i].isEmpty()) {
+            family = installedFamilies[i];
+        }
+    }
+    QFont font(family);
     font.setPixelSize(pixelSize(design));
     font.setBold(design.bold);
     return font;
