@@ -2,23 +2,60 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QRawFont>
 #include <QStringList>
+#include <cstring>
 
 #include "design/main_window.h"
 #include "design/report_window.h"
 #include "design/settings_window.h"
-#include "engine/question_kinds.h"
 
 namespace numbrio {
 
+namespace {
+
+// The installed family each face of kFontStandIns maps to, in the same order;
+// empty where none of its stand-ins is installed.
+std::array<QString, kFontStandIns.size()> installedFamilies;
+
+// The characters of `characters` that the toolkit draws as boxes in `font`:
+// those that the font's file has no glyph for (glyph 0 is a font's "missing"
+// glyph), or all where it found no font file at all. Its stand-in then claims
+// every character but draws each as a box, and has no family name.
+QString missingFrom(const QFont& font, const QString& characters) {
+    if (QFontInfo(font).family().isEmpty()) return characters;
+    const QList<quint32> glyphs = QRawFont::fromFont(font).glyphIndexesForString(characters);
+    QString missing;
+    for (qsizetype i = 0; i < characters.size(); ++i) {
+        if (i >= glyphs.size() || glyphs[i] == 0) missing += characters[i];
+    }
+    return missing;
+}
+
+}  // namespace
+
 void installFonts() {
-    for (const FontStandIns& face : kFontStandIns) {
-        QStringList standIns;
-        for (const char* standIn : face.standIns) {
-            if (standIn != nullptr) standIns << QString::fromUtf8(standIn);
+    // A family named in a font the toolkit builds is looked up as it is, with
+    // no further search: substitutions for the design's names would make it
+    // ask fontconfig for the fallbacks of each of them too, which slowed the
+    // first window.
+    QStringList families = QFontDatabase::families();
+    for (QString& family : families) {
+        // A family that several foundries make is listed as "Family [Foundry]".
+        const qsizetype foundry = family.lastIndexOf(QStringLiteral(" ["));
+        if (foundry > 0 && family.endsWith(u']')) family.truncate(foundry);
+    }
+    for (std::size_t i = 0; i < kFontStandIns.size(); ++i) {
+        installedFamilies[i].clear();
+        for (const char* standIn : kFontStandIns[i].standIns) {
+            if (standIn == nullptr) continue;
+            const QString family = QString::fromUtf8(standIn);
+            if (families.contains(family, Qt::CaseInsensitive)) {
+                installedFamilies[i] = family;
+                break;
+            }
         }
-        QFont::insertSubstitutions(QString::fromUtf8(face.face), standIns);
     }
     // Each window and message box sets its fonts itself; this covers what
     // else the toolkit draws, unless a desktop theme replaces it.
@@ -26,37 +63,40 @@ void installFonts() {
 }
 
 QString undrawableCharacters() {
+    QString characters;
+    const auto collect = [&](const ControlDesign& control) {
+        for (const QChar c : QString::fromUtf8(control.caption)) {
+            // The line breaks of the report's frame need no glyph.
+            if (!c.isSpace() && !characters.contains(c)) characters += c;
+        }
+    };
+    for (const ControlDesign& control : kMainWindowControls) collect(control);
+    collect(kWrongListGroup);
+    for (const ControlDesign& control : settings_design::kControls) collect(control);
+    for (const ControlDesign& control : settings_design::kKindCheckBoxes) collect(control);
+    for (const ControlDesign& control : report_design::kControls) collect(control);
+
     // The interface face, which the first window loads anyway, has them all
     // where the set-up's fonts are installed; what it lacks the toolkit draws
-    // in a font it falls back on for Chinese text. Loading every design face
-    // here would delay the first window.
-    const QRawFont face = QRawFont::fromFont(designFont(kInterfaceFont));
-    const QStringList chineseFamilies = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
-    const auto drawable = [&](char32_t c) {
-        if (face.supportsCharacter(c)) return true;
-        for (const QString& family : chineseFamilies) {
-            if (QRawFont::fromFont(QFont(family)).supportsCharacter(c)) return true;
-        }
-        return false;
-    };
-    QString missing;
-    const auto check = [&](const ControlDesign& control) {
-        for (const char32_t c : QString::fromUtf8(control.caption).toUcs4()) {
-            if (QChar::isSpace(c)) continue;  // the line breaks of the report's frame
-            const QString character = QString::fromUcs4(&c, 1);
-            if (!missing.contains(character) && !drawable(c)) missing += character;
-        }
-    };
-    for (const ControlDesign& control : kMainWindowControls) check(control);
-    check(kWrongListGroup);
-    for (const ControlDesign& control : settings_design::kControls) check(control);
-    for (const ControlDesign& control : settings_design::kKindCheckBoxes) check(control);
-    for (const ControlDesign& control : report_design::kControls) check(control);
+    // in a font it falls back on for Chinese text, loaded only then.
+    QString missing = missingFrom(designFont(kInterfaceFont), characters);
+    if (missing.isEmpty()) return missing;
+    for (const QString& family : QFontDatabase::families(QFontDatabase::SimplifiedChinese)) {
+        missing = missingFrom(QFont(family), missing);
+        if (missing.isEmpty()) break;
+    }
     return missing;
 }
 
 QFont designFont(const DesignFont& design) {
-    QFont font(QString::fromUtf8(design.family));
+    QString family = QString::fromUtf8(design.family);
+    for (std::size_t i = 0; i < kFontStandIns.size(); ++i) {
+        if (std::strcmp(kFontStandIns[i].face, design.family) == 0 &&
+            !installedFamilies[i].isEmpty()) {
+            family = installedFamilies[i];
+        }
+    }
+    QFont font(family);
     font.setPixelSize(pixelSize(design));
     font.setBold(design.bold);
     return font;

@@ -16,7 +16,7 @@ namespace {
 constexpr int kCannotStartStatus = 1;
 
 // A source build on a bare system may have no font with the Chinese
-// characters: every caption would be empty boxes.
+// characters, or no font at all: every caption would be empty boxes.
 bool refuseWithoutChineseFont() {
     const QString missing = numbrio::undrawableCharacters();
     if (missing.isEmpty()) return false;

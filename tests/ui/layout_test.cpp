@@ -21,6 +21,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "design/main_window.h"
@@ -61,6 +62,18 @@ struct WindowCase {
 };
 
 void PrintTo(const WindowCase& c, std::ostream* out) { *out << c.name; }
+
+// The installed fonts a design face may be drawn in.
+QStringList standIns(const char* face) {
+    QStringList families;
+    for (const FontStandIns& entry : kFontStandIns) {
+        if (std::string_view(entry.face) != face) continue;
+        for (const char* standIn : entry.standIns) {
+            if (standIn != nullptr) families << QString::fromUtf8(standIn);
+        }
+    }
+    return families;
+}
 
 WindowCase mainWindow() {
     WindowCase c;
@@ -179,14 +192,12 @@ TEST_P(WindowLayout, ControlsSitWhereTheDesignPutsThem) {
                   row.accessibleName != nullptr ? QString::fromUtf8(row.accessibleName) : text);
 
         // Design points at 96 dots per inch.
-        EXPECT_EQ(widget->font().family(), QString::fromUtf8(row.font.family));
         EXPECT_EQ(widget->font().pixelSize(), qRound(row.font.points * 96 / 72.0));
         EXPECT_EQ(widget->font().bold(), row.font.bold);
         // The design's family must reach one of the fonts it is mapped to.
         const QString resolved = QFontInfo(widget->font()).family();
-        EXPECT_TRUE(
-            QFont::substitutes(widget->font().family()).contains(resolved, Qt::CaseInsensitive))
-            << resolved.toStdString();
+        EXPECT_TRUE(standIns(row.font.family).contains(resolved, Qt::CaseInsensitive))
+            << row.font.family << " drawn in " << resolved.toStdString();
 
         if (const auto* label = qobject_cast<QLabel*>(widget)) {
             if (row.textColour) {
