@@ -33,8 +33,10 @@ numbrio::DrillSession gradedAllWrong() {
     drill.settings = {0, 1000, numbrio::QuestionKinds::All, 4, kQuestions};
     window.setText(Ctl::CountBox, numbrio::intToText(kQuestions));
     numbrio::generateDrill(drill);
-    for (int i = 1; i <= kQuestions; ++i) drill.session.userAnswers.replace(i, "-1");
-    drill.session.answeredCount = kQuestions;
+    for (int i = 1; i <= kQuestions; ++i) {
+        drill.session.records.find(i)->givenAnswer = "-1";
+        drill.session.records.find(i)->answered = true;
+    }
     numbrio::gradeDrill(drill);
     return drill.session;
 }

@@ -1,6 +1,7 @@
 #include "engine/generation.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/captions.h"
 #include "engine/grading.h"
@@ -111,28 +112,19 @@ void generateDrill(Drill& drill) {
 
     DrillSession& session = drill.session;
     const DrillSettings& settings = drill.settings;
-    session.questions.clear();
-    session.correctAnswers.clear();
-    session.userAnswers.clear();
-    session.answeredCount = 0;
-    session.allowedSeconds =
-        truncToInt(allowance(settings.questionCount, settings.secondsPerQuestion));
+    session.records.clear();
+    session.allowedSeconds = truncToInt(allowance(settings.questionCount, settings.secondsPerQuestion));
     session.remainingSeconds = session.allowedSeconds;
 
     const std::int32_t n = settings.questionCount;
-    session.answered.assign(static_cast<std::size_t>(n), false);
-    session.questions.reserve(n);
-    session.correctAnswers.reserve(n);
-    session.userAnswers.reserve(n);
+    session.records.reserve(n);
     for (std::int32_t i = 1; i <= n; ++i) {
         const std::int32_t a =
             randomBetween(drill.random, settings.minOperand, settings.maxOperand);
         const std::int32_t b =
             randomBetween(drill.random, settings.minOperand, settings.maxOperand);
-        const Question q = makeQuestion(a, b, drawOperation(drill));
-        session.questions.append(q.question);
-        session.correctAnswers.append(q.answer);
-        session.userAnswers.append({});
+        Question q = makeQuestion(a, b, drawOperation(drill));
+        session.records.append({std::move(q.question), std::move(q.answer)});
     }
 
     session.currentIndex = 1;

@@ -113,7 +113,7 @@ void WebMainWindow::dispatch(const page::Event& event) {
                             toggleWrongList(drill_);
                             page::announce(wrongListSentence(
                                 textEquals(text(Ctl::WrongListToggle), kCloseListCaption),
-                                drill_.session.wrongQuestions.length()));
+                                drill_.session.wrongRecords.length()));
                             break;
                         default: break;
                     }
@@ -196,9 +196,10 @@ bool WebMainWindow::revising() const { return textEquals(text(Ctl::Answer), kRev
 
 void WebMainWindow::sayRevision() {
     const DrillSession& session = drill_.session;
-    if (!session.userAnswers.holds(session.currentIndex)) return;
-    page::announce(revisedSentence(page::text(index(Ctl::QuestionNumber)),
-                                   gbkToUtf8(session.userAnswers.at(session.currentIndex))));
+    if (!session.records.holds(session.currentIndex)) return;
+    page::announce(
+        revisedSentence(page::text(index(Ctl::QuestionNumber)),
+                        gbkToUtf8(session.records.at(session.currentIndex).givenAnswer)));
 }
 
 void WebMainWindow::setEnabled(Ctl control, bool enabled) {

@@ -69,8 +69,8 @@ void answer(MainWindow& window, const QString& text) {
 
 void answerAllRight(MainWindow& window) {
     const DrillSession& session = window.drill().session;
-    for (int i = 1; i <= session.questions.length(); ++i) {
-        answer(window, toQString(session.correctAnswers.at(i)));
+    for (int i = 1; i <= session.records.length(); ++i) {
+        answer(window, toQString(session.records.at(i).correctAnswer));
     }
 }
 
@@ -101,7 +101,7 @@ void script(MainWindow& window, TickGate& gate, ModalHook& hook) {
     QTest::mouseClick(box, Qt::LeftButton);
     pasteInto(box, QStringLiteral("1😀"), true);
     QTest::keyClick(box, Qt::Key_Return);
-    answer(window, toQString(window.drill().session.correctAnswers.at(3)));
+    answer(window, toQString(window.drill().session.records.at(3).correctAnswer));
     hook.then(press("是"));
     hook.then(press("确定"));
     click(&window, design(Ctl::HandIn).name);

@@ -164,7 +164,7 @@ TEST_F(StartUpWithPresets, OpensTheSettingsWithThem) {
     EXPECT_FALSE(shown.kinds[0]);  // 加减
     EXPECT_TRUE(shown.kinds[1]);   // 乘除
     EXPECT_EQ(shown.questionCount, "7");
-    EXPECT_EQ(drill.session.questions.length(), 7);
+    EXPECT_EQ(drill.session.records.length(), 7);
     EXPECT_EQ(drill.session.remainingSeconds, 35);
     EXPECT_EQ(fake.utf8(Ctl::CountBox), "7");
 }

@@ -231,11 +231,11 @@ TEST_F(InputMethodAnswer, EnterThatConfirmsAPreEditDoesNotSubmit) {
     QTest::keyClick(answerBox, Qt::Key_Return);
     commit(answerBox, "5");
     EXPECT_EQ(d.session.currentIndex, 1);
-    EXPECT_EQ(d.session.answeredCount, 0);
+    EXPECT_EQ(answeredCount(d.session), 0);
     EXPECT_EQ(answerBox->text(), "5");
 
     QTest::keyClick(answerBox, Qt::Key_Return);
-    EXPECT_EQ(toQString(d.session.userAnswers.at(1)), "5");
+    EXPECT_EQ(toQString(d.session.records.at(1).givenAnswer), "5");
     EXPECT_EQ(d.session.currentIndex, 2);
 }
 
@@ -243,8 +243,8 @@ TEST_F(InputMethodAnswer, CommittedAnswerIsStoredAsCommitted) {
     NoModalWatchdog noBox;
     commit(answerBox, "-12");
     QTest::keyClick(answerBox, Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_EQ(toQString(d.session.userAnswers.at(1)), "-12");
-    EXPECT_EQ(d.session.answeredCount, 1);
+    EXPECT_EQ(toQString(d.session.records.at(1).givenAnswer), "-12");
+    EXPECT_EQ(answeredCount(d.session), 1);
 }
 
 }  // namespace

@@ -283,7 +283,7 @@ TEST_F(KeyboardComesBack, AfterARefusedHandIn) {
 
 TEST_F(KeyboardComesBack, AfterTheReport) {
     startDrill(1);
-    w.setText(Ctl::AnswerBox, Text(d.session.correctAnswers.at(1)));
+    w.setText(Ctl::AnswerBox, Text(d.session.records.at(1).correctAnswer));
     control<QPushButton>(&w, design(Ctl::Answer).name)->click();
     whenModalOpens([](QWidget* question) {
         whenModalOpens([](QWidget* report) { clickButton(report, QStringLiteral("确定")); });

@@ -77,7 +77,7 @@ class SpokenDrillTest : public ::testing::Test {
         w.show();
         answerBox = control<NumberEdit>(&w, design(Ctl::AnswerBox).name);
     }
-    QString question(int i) const { return toQString(d.session.questions.at(i)); }
+    QString question(int i) const { return toQString(d.session.records.at(i).question); }
 
     MainWindow w;
     Drill& d = w.drill();
