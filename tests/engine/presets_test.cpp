@@ -181,7 +181,7 @@ TEST_F(StartUpWithPresets, KeepsThemWhenTheSettingsWindowIsClosed) {
 
     EXPECT_TRUE(fake.messages.empty());
     EXPECT_EQ(fake.utf8(Ctl::CountBox), "7");
-    EXPECT_EQ(drill.session.questions.length(), 7);
+    EXPECT_EQ(drillSize(drill.session), 7);
     EXPECT_EQ(drill.session.remainingSeconds, 35);
 }
 
