@@ -97,7 +97,11 @@ fs.rmSync(floorSite, { recursive: true });
 const ms = (x) => `${x.toFixed(1)} ms`;
 const ratio = (a, b) => `${(a / b).toFixed(2)}×`;
 console.log(`first drawing of the settings window (median of ${runs}): page ${ms(median(page.paint))}, floor ${ms(median(floor.paint))}, ${ratio(median(page.paint), median(floor.paint))} (target ≤ 1.5×)`);
-console.log(`settings window filled in by the engine and answering (median of ${runs}): ${ms(median(page.filled))}, ${ratio(median(page.filled), median(floor.paint))} of the floor (target ≤ 1.3×)`);
+// Each page load is paired with the floor's load right after it: on a busy
+// machine the median of the pairs' ratios moves less than the ratio of the
+// medians.
+const paired = (xs) => `${median(xs.map((x, i) => x / floor.paint[i])).toFixed(2)}×`;
+console.log(`settings window filled in by the engine and answering (median of ${runs}): ${ms(median(page.filled))}, ${ratio(median(page.filled), median(floor.paint))} of the floor (target ≤ 1.3×); by pairs of loads: first drawing ${paired(page.paint)}, filled in ${paired(page.filled)}`);
 console.log(`site: ${(gzipped / 1024).toFixed(1)} KiB gzip'd (${(raw / 1024).toFixed(1)} KiB as served), no fonts (target ≤ 1024 KiB): ${sizes.join(', ')}`);
 for (const op of ['generate', 'grade', 'wrongList']) {
   const first = `first${op[0].toUpperCase()}${op.slice(1)}`;
