@@ -632,8 +632,10 @@ const NumbrioPage = (() => {
       for (const win of desk().querySelectorAll('section.window')) if (!win.hidden) place(win);
     });
     document.getElementById('restart').addEventListener('click', () => location.reload());
+    // Once the page has loaded: the worker's first copy of the site would
+    // otherwise share the network and the processor with the engine's start.
     if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-      navigator.serviceWorker.register('service-worker.js').catch(() => {});
+      window.addEventListener('load', () => navigator.serviceWorker.register('service-worker.js').catch(() => {}));
     }
   });
 
