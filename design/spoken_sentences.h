@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "design/report_window.h"
+#include "engine/grading.h"
 #include "engine/report.h"
 #include "rules/codepage.h"
 
@@ -21,10 +22,9 @@ inline std::string questionSentence(std::string_view number, std::string_view qu
     return sentence;
 }
 
-// The countdown speaks once, when this many seconds are left, with this.
-inline constexpr int kLastSeconds = 10;
-inline constexpr std::string_view kLastSecondsSentence = "还剩10秒";
-static_assert(kLastSeconds == 10, "the sentence names the seconds left");
+// The countdown speaks once, when kLastSeconds are left, with this.
+inline const std::string kLastSecondsSentence =
+    std::string("还剩") + std::to_string(kLastSeconds) + "秒";
 
 // The report frame's lines, each blank (a run of spaces) filled by its
 // figure.

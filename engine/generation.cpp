@@ -65,7 +65,7 @@ bool drillTimeFits(std::int32_t count, std::int32_t seconds) {
 }
 
 CountCheck checkCount(double boxValue, std::int32_t count) {
-    if (std::fabs(boxValue) <= 1e-7 || count < 1) return CountCheck::Zero;
+    if (std::fabs(boxValue) <= kRealTolerance || count < 1) return CountCheck::Zero;
     if (count > kMaxQuestionCount) return CountCheck::TooMany;
     return CountCheck::Accepted;
 }
@@ -104,7 +104,8 @@ Question makeQuestion(std::int32_t a, std::int32_t b, Operation operation) {
 }
 
 void updateQuestionCount(Drill& drill) {
-    drill.settings.questionCount = truncToInt(textToReal(drill.main.text(Ctl::CountBox)));
+    // Wrapped past 32 bits, as every real stored into an integer is.
+    drill.settings.questionCount = textToIntWrapping(drill.main.text(Ctl::CountBox));
 }
 
 void generateDrill(Drill& drill) {

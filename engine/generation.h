@@ -13,8 +13,8 @@ inline constexpr std::int32_t kMaxAllowedSeconds = std::numeric_limits<std::int3
 
 enum class CountCheck { Accepted, Zero, TooMany };
 
-// The count check of generating a drill: the count box's value within 1e-7 of
-// zero, or a stored count below 1, is zero; above the largest drill, too many.
+// The count check of generating a drill: the count box's value within
+// kRealTolerance of zero, or a stored count below 1, is zero; above the largest drill, too many.
 CountCheck checkCount(double boxValue, std::int32_t count);
 
 // Whether the countdown can hold a drill of count questions at seconds each:

@@ -22,7 +22,7 @@ void countdownTick(Drill& drill) {
     // beyond 32 bits) has run out already; one less does not exist.
     if (remaining > std::numeric_limits<std::int32_t>::min()) --remaining;
     if (remaining > 0) {
-        if (remaining <= 10) main.setTextColor(Ctl::Countdown, kRed);
+        if (remaining <= kLastSeconds) main.setTextColor(Ctl::Countdown, kRed);
         main.setVisible(Ctl::Countdown, true);
         main.setText(Ctl::Countdown, remainingTimeCaption(remaining));
         return;
@@ -42,7 +42,7 @@ void handIn(Drill& drill) {
     if (session.remainingSeconds > 0) {
         const double missing =
             static_cast<double>(drillSize(session)) - static_cast<double>(answeredCount(session));
-        if (missing > 1e-7) {
+        if (missing > kRealTolerance) {
             showMessage(drill.main, joinTexts({missingBefore, realToText(missing), missingAfter}));
             return;
         }

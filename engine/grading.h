@@ -7,6 +7,9 @@ namespace numbrio {
 
 // The countdown ticks once a second.
 inline constexpr int kTickMilliseconds = 1000;
+// With this many seconds left the countdown turns red, and a screen reader
+// is told so once.
+inline constexpr std::int32_t kLastSeconds = 10;
 
 // "剩余时间：39秒"
 Text remainingTimeCaption(std::int32_t seconds);

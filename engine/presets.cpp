@@ -1,16 +1,14 @@
 #include "engine/presets.h"
 
-#include <charconv>
 #include <map>
 #include <set>
 
 #include "engine/generation.h"
 #include "engine/settings.h"
+#include "rules/numbers.h"
 
 namespace numbrio {
 namespace {
-
-constexpr std::string_view kNumberNames[] = {"min", "max", "seconds", "count"};
 
 // The kinds of question by a launcher's name for one of them, or for all.
 std::optional<std::int32_t> kindsNamed(std::string_view name) {
@@ -19,6 +17,15 @@ std::optional<std::int32_t> kindsNamed(std::string_view name) {
         if (name == kQuestionKinds[row].presetName) return kindBit(row);
     }
     return std::nullopt;
+}
+
+// A launcher's name for the kinds of question chosen, empty when none has one.
+std::string kindsName(std::int32_t kinds) {
+    if (kinds == QuestionKinds::All) return kAllKindsPresetName;
+    for (std::size_t row = 0; row < kQuestionKinds.size(); ++row) {
+        if (kinds == kindBit(row)) return kQuestionKinds[row].presetName;
+    }
+    return {};
 }
 
 // The names of the kinds, as a list: "addsub, muldiv or all" with ", " and
@@ -30,15 +37,6 @@ std::string kindsNames(std::string_view comma, std::string_view orLast) {
         names += kind.presetName;
     }
     return names + std::string(orLast) + kAllKindsPresetName;
-}
-
-// An optional "-" and decimal digits, nothing else, within the 32-bit range.
-std::optional<std::int32_t> wholeNumber(std::string_view text) {
-    std::int32_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc{} || stop != end) return std::nullopt;
-    return value;
 }
 
 // A name and value as the link gave them, quoted, so that a space in either
@@ -58,10 +56,24 @@ std::string expected(std::string_view name) {
 
 }  // namespace
 
+std::vector<PresetOption> presetOptions() {
+    const Presets defaults;
+    const DrillSettings& settings = defaults.settings;
+    return {
+        {"min", "N", "smallest operand", std::to_string(settings.minOperand)},
+        {"max", "N", "largest operand", std::to_string(settings.maxOperand)},
+        {"seconds", "N", "seconds per question, at least 1",
+         std::to_string(settings.secondsPerQuestion)},
+        {"kinds", "K", "kinds of question: " + kindsNames(", ", " or "), kindsName(settings.questionKinds)},
+        {"count", "N", "number of questions, 1 to " + std::to_string(kMaxQuestionCount),
+         std::to_string(defaults.count)},
+    };
+}
+
 bool isPresetName(std::string_view name) {
-    if (name == "kinds") return true;
-    for (const std::string_view number : kNumberNames) {
-        if (name == number) return true;
+    static const std::vector<PresetOption> options = presetOptions();
+    for (const PresetOption& option : options) {
+        if (name == option.name) return true;
     }
     return false;
 }
@@ -76,7 +88,7 @@ std::optional<std::string> readPreset(Presets& presets, std::string_view name,
         settings.questionKinds = *kinds;
         return std::nullopt;
     }
-    const std::optional<std::int32_t> number = wholeNumber(value);
+    const std::optional<std::int32_t> number = digitsToIntRejecting(value);
     if (!number) return "not a whole number from -2147483648 to 2147483647";
     if (name == "min") {
         settings.minOperand = *number;

@@ -23,6 +23,19 @@ struct Presets {
     std::int32_t count = kOpeningCount;
 };
 
+// A launcher's option for one preset, as its help lists it:
+// "--count N  number of questions, 1 to 100000 [10]".
+struct PresetOption {
+    std::string name;
+    std::string value;  // what the value is: N, or K for the kinds
+    std::string help;
+    std::string defaultValue;  // as the option would give it
+};
+
+// Every preset, in the order a launcher's help lists them, each with its
+// default from Presets{} and the kinds by their names in kQuestionKinds.
+std::vector<PresetOption> presetOptions();
+
 // Whether a launcher's option of this name (min, max, seconds, kinds, count)
 // is a preset.
 bool isPresetName(std::string_view name);

@@ -30,7 +30,8 @@ struct QuestionRecord {
 // drifted from the drill's length can reach outside it.
 class QuestionRecords {
   public:
-    void append(QuestionRecord record) { records_.push_back(std::move(record)); }
+    void append(const QuestionRecord& record) { records_.push_back(record); }
+    void append(QuestionRecord&& record) { records_.push_back(std::move(record)); }
     void clear() { records_.clear(); }
     // The count box may hold a negative count, which must not reach the
     // vector as a huge size.

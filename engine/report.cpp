@@ -8,9 +8,7 @@
 namespace numbrio {
 namespace {
 
-constexpr double kSlack = 1e-7;
-
-bool reaches(double value, double threshold) { return value - threshold >= -kSlack; }
+bool reaches(double value, double threshold) { return value - threshold >= -kRealTolerance; }
 
 void chooseVerdict(double score, ReportContent& report) {
     static const Text full = gbk("你真厉害，得了满分！");
@@ -18,7 +16,7 @@ void chooseVerdict(double score, ReportContent& report) {
     static const Text fair = gbk("一般般啦，要努力呀！");
     static const Text pass = gbk("你才开始学习，不要气馁，加油！");
     static const Text poor = gbk("太差了，你应该感到羞耻！");
-    if (std::fabs(score - 100.0) <= kSlack) {
+    if (std::fabs(score - 100.0) <= kRealTolerance) {
         report.verdict = full;
     } else if (reaches(score, 90.0)) {
         report.verdict = good;

@@ -1,13 +1,14 @@
 #include "engine/settings.h"
 
-#include <cmath>
-#include <limits>
-
 #include "rules/codepage.h"
 #include "rules/numbers.h"
 
 namespace numbrio {
 namespace {
+
+// The settings window's numbers are read clamped, as the count box clamps, so
+// that a pasted "4294967297" or a number of thousands of digits is the
+// largest value rather than whatever its low 32 bits happen to be.
 
 bool storeOperandRange(const SettingsForm& form, DrillSettings& settings, MessageBoxes& boxes) {
     static const Text noMinimum = gbk("请正确输入最小数！");
@@ -20,8 +21,8 @@ bool storeOperandRange(const SettingsForm& form, DrillSettings& settings, Messag
         showMessage(boxes, noMaximum);
         return false;
     }
-    settings.minOperand = readSettingsNumber(form.minOperand);
-    settings.maxOperand = readSettingsNumber(form.maxOperand);
+    settings.minOperand = textToIntClamping(form.minOperand);
+    settings.maxOperand = textToIntClamping(form.maxOperand);
     return true;
 }
 
@@ -40,15 +41,6 @@ bool storeQuestionKinds(const SettingsForm& form, DrillSettings& settings, Messa
 }
 
 }  // namespace
-
-std::int32_t readSettingsNumber(const Text& text) {
-    using Limits = std::numeric_limits<std::int32_t>;
-    const double value = std::trunc(textToReal(text));
-    if (std::isnan(value)) return 0;
-    if (value <= Limits::min()) return Limits::min();
-    if (value >= Limits::max()) return Limits::max();
-    return static_cast<std::int32_t>(value);
-}
 
 bool secondsAccepted(std::int32_t seconds) {
     // A drill with less than a second per question would time out on its
@@ -73,13 +65,13 @@ SettingsOutcome applySettings(const SettingsForm& form, DrillSettings& settings,
     static const Text noSeconds = gbk("请正确输入秒数！");
     if (!storeOperandRange(form, settings, boxes)) return SettingsOutcome::Refused;
     if (!storeQuestionKinds(form, settings, boxes)) return SettingsOutcome::Refused;
-    const std::int32_t seconds = readSettingsNumber(form.secondsPerQuestion);
+    const std::int32_t seconds = textToIntClamping(form.secondsPerQuestion);
     if (!secondsAccepted(seconds)) {
         showMessage(boxes, noSeconds);
         return SettingsOutcome::SecondsRefused;
     }
     settings.secondsPerQuestion = seconds;
-    settings.questionCount = readSettingsNumber(form.questionCount);
+    settings.questionCount = textToIntClamping(form.questionCount);
     return SettingsOutcome::Stored;
 }
 

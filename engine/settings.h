@@ -20,12 +20,6 @@ struct SettingsForm {
 inline constexpr const char* kSecondsChoices[] = {"3",  "4",  "5",  "6",  "8",
                                                   "10", "12", "15", "20", "25"};
 
-// A number as the settings window reads it from one of its fields: the text
-// read as a number, toward zero, clamped to the 32-bit range as the count box
-// clamps, so that a pasted "4294967297" or a number of thousands of digits
-// is the largest value rather than whatever its low 32 bits happen to be.
-std::int32_t readSettingsNumber(const Text& text);
-
 // Whether the settings take this many seconds per question.
 bool secondsAccepted(std::int32_t seconds);
 

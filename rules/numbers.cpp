@@ -237,10 +237,8 @@ double readNumber(std::string_view s) {
 
 double textToReal(std::string_view t) {
     // Texts without a two-byte character, nearly all of them, are read where
-    // they lie. Folding a copy of every text instead took 26 rather than 16 ns
-    // a whole value and 51 rather than 27 ns a fraction, against from_chars'
-    // 11-15 and 16-20 ns: past twice from_chars (Release, CPU medians of 5
-    // runs of build-bench/bench/numbrio_bench_numbers --benchmark_filter=textToReal).
+    // they lie: folding a copy of every text instead took more than twice
+    // from_chars' time (docs/performance.md).
     const bool ascii = std::none_of(t.begin(), t.end(),
                                     [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
     return ascii ? readNumber(t) : readNumber(foldToAscii(t));
@@ -288,6 +286,41 @@ std::int32_t truncToInt(double x) {
     if (!std::isfinite(x) || std::fabs(x) >= kLimit) return 0;
     const auto wide = static_cast<std::int64_t>(x);
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(wide));
+}
+
+std::int32_t textToIntWrapping(std::string_view t) { return truncToInt(textToReal(t)); }
+
+std::int32_t textToIntClamping(std::string_view t) {
+    using Limits = std::numeric_limits<std::int32_t>;
+    const double value = std::trunc(textToReal(t));
+    if (std::isnan(value)) return 0;
+    if (value <= Limits::min()) return Limits::min();
+    if (value >= Limits::max()) return Limits::max();
+    return static_cast<std::int32_t>(value);
+}
+
+std::int32_t digitsToIntClamping(std::string_view t) {
+    std::size_t i = 0;
+    while (i < t.size() && (t[i] == ' ' || (t[i] >= '\t' && t[i] <= '\r'))) ++i;
+    bool negative = false;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
+    // Digits beyond any 32-bit value only saturate further, so the magnitude
+    // is capped rather than left to overflow, whatever the number of digits.
+    constexpr std::int64_t cap = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+    std::int64_t magnitude = 0;
+    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) {
+        magnitude = std::min(cap, magnitude * 10 + (t[i] - '0'));
+    }
+    return static_cast<std::int32_t>(negative ? -magnitude : std::min(magnitude, cap - 1));
+}
+
+std::optional<std::int32_t> digitsToIntRejecting(std::string_view t) {
+    if (t.empty()) return std::nullopt;
+    std::int32_t value = 0;
+    const char* end = t.data() + t.size();
+    const auto [stop, error] = std::from_chars(t.data(), end, value);
+    if (error != std::errc{} || stop != end) return std::nullopt;
+    return value;
 }
 
 }  // namespace numbrio

@@ -1,5 +1,6 @@
 #include "ui/command_line.h"
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -8,23 +9,28 @@ namespace numbrio {
 
 namespace {
 
-constexpr std::string_view kUsage =
-    "Usage: numbrio [OPTION]... [QT-OPTION]...\n"
-    "Timed mental-arithmetic drills for primary-school pupils.\n"
-    "\n"
-    "  -h, --help       show this help and exit\n"
-    "      --version    show the version and exit\n"
-    "\n"
-    "The settings window opens first, with these values (defaults in brackets):\n"
-    "      --min N      smallest operand [0]\n"
-    "      --max N      largest operand [10]\n"
-    "      --seconds N  seconds per question, at least 1 [4]\n"
-    "      --kinds K    kinds of question: addsub, muldiv or all [addsub]\n"
-    "      --count N    number of questions, 1 to 100000 [10]\n"
-    "A value may also follow '=' (--kinds=all).\n"
-    "\n"
-    "Qt's own options are accepted too, for example -platform NAME, -display DISPLAY,\n"
-    "-style STYLE and -geometry WIDTHxHEIGHT+X+Y. Numbrio takes no other arguments.\n";
+// The help, with the presets as engine/presets.h has them.
+std::string usage() {
+    std::string text =
+        "Usage: numbrio [OPTION]... [QT-OPTION]...\n"
+        "Timed mental-arithmetic drills for primary-school pupils.\n"
+        "\n"
+        "  -h, --help       show this help and exit\n"
+        "      --version    show the version and exit\n"
+        "\n"
+        "The settings window opens first, with these values (defaults in brackets):\n";
+    constexpr std::size_t kColumn = 11;  // where the help starts after "--"
+    for (const PresetOption& option : presetOptions()) {
+        std::string named = option.name + " " + option.value;
+        named.resize(std::max(named.size() + 1, kColumn), ' ');
+        text += "      --" + named + option.help + " [" + option.defaultValue + "]\n";
+    }
+    return text + "A value may also follow '=' (--kinds=" + kAllKindsPresetName +
+           ").\n"
+           "\n"
+           "Qt's own options are accepted too, for example -platform NAME, -display DISPLAY,\n"
+           "-style STYLE and -geometry WIDTHxHEIGHT+X+Y. Numbrio takes no other arguments.\n";
+}
 
 // How a Qt option takes its value: as the next argument (-platform xcb), joined
 // with '=' (-qmljsdebugger=port:3768), either way (-style fusion, -style=fusion)
@@ -85,7 +91,7 @@ std::optional<int> handleCommandLine(int argc, const char* const* argv, std::ost
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
-            out << kUsage;
+            out << usage();
             return 0;
         }
         if (arg == "--version") {

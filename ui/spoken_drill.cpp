@@ -97,7 +97,7 @@ void SpokenDrill::speakQuestion() {
 }
 
 void SpokenDrill::countdownShown(const QString& caption) {
-    if (caption == kLastSecondsCaption) say(QString::fromUtf8(kLastSecondsSentence));
+    if (caption == kLastSecondsCaption) say(QString::fromStdString(kLastSecondsSentence));
 }
 
 void keepQuiet(QLabel& label) {

@@ -56,7 +56,7 @@ void PrintTo(const VerdictCase& c, std::ostream* os) { *os << c.name; }
 
 class Verdict : public ReportOf, public ::testing::WithParamInterface<VerdictCase> {};
 
-// Chosen from the unrounded score, with a slack of 1e-7 at each threshold;
+// Chosen from the unrounded score, with a slack of kRealTolerance at each threshold;
 // only the 80 band and the failing band write a colour.
 TEST_P(Verdict, FollowsTheScoreBand) {
     const VerdictCase& c = GetParam();

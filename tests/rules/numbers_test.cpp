@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -365,27 +366,71 @@ INSTANTIATE_TEST_SUITE_P(
                     TruncRow{"NegativeInfinity", -kInf, 0}, TruncRow{"NotANumber", kNaN, 0}),
     rowName<TruncRow>);
 
-// The chain the settings boxes go through: a text read as a number, stored
-// into an integer.
-struct ChainRow {
+// --- integers read from text ------------------------------------------------
+
+// One text read by each of the four readers, which differ past 32 bits and in
+// what they take as a number. kRejected: digitsToIntRejecting gives nothing.
+constexpr std::int64_t kRejected = std::numeric_limits<std::int64_t>::min();
+
+struct IntReadRow {
     const char* name;
-    const char* text;
-    std::int32_t value;
+    std::string text;
+    std::int32_t wrapping, clamping, digitsClamping;
+    std::int64_t digitsRejecting;
 };
 
-class TextToInteger : public testing::TestWithParam<ChainRow> {};
+const IntReadRow kIntReads[] = {
+    // name, text, textToIntWrapping, textToIntClamping, digitsToIntClamping, digitsToIntRejecting
+    {"Largest", "2147483647", kIntMax, kIntMax, kIntMax, kIntMax},
+    {"TwoToThe31", "2147483648", kIntMin, kIntMax, kIntMax, kRejected},
+    {"TwoToThe32", "4294967296", 0, kIntMax, kIntMax, kRejected},
+    {"TwoToThe32PlusOne", "4294967297", 1, kIntMax, kIntMax, kRejected},
+    {"TwoToThe63", "9223372036854775808", 0, kIntMax, kIntMax, kRejected},
+    {"FortyDigits", run("1", 40, '0'), 0, kIntMax, kIntMax, kRejected},
+    {"Smallest", "-2147483648", kIntMin, kIntMin, kIntMin, kIntMin},
+    {"BelowSmallest", "-2147483649", kIntMax, kIntMin, kIntMin, kRejected},
+    {"MinusTwoToThe32", "-4294967296", 0, kIntMin, kIntMin, kRejected},
+    {"MinusTwoToThe63", "-9223372036854775808", 0, kIntMin, kIntMin, kRejected},
+    {"Plus", "+7", 7, 7, 7, kRejected},
+    {"Minus", "-5", -5, -5, -5, -5},
+    {"MinusZero", "-0", 0, 0, 0, 0},
+    {"LeadingZeros", "007", 7, 7, 7, 7},
+    {"Empty", "", 0, 0, 0, kRejected},
+    {"Blanks", " \t ", 0, 0, 0, kRejected},
+    {"LeadingBlank", " 12", 12, 12, 12, kRejected},
+    {"TrailingBlank", "12 ", 12, 12, 12, kRejected},
+    {"TrailingJunk", "12abc", 12, 12, 12, kRejected},
+    {"Junk", "abc", 0, 0, 0, kRejected},
+    {"LoneMinus", "-", 0, 0, 0, kRejected},
+    {"Half", "0.5", 0, 0, 0, kRejected},
+    {"Fraction", "12.9", 12, 12, 12, kRejected},
+    {"NegativeFraction", "-3.99", -3, -3, -3, kRejected},
+    {"Exponent", "1e3", 1000, 1000, 1, kRejected},
+    {"Overflow", "1e999", 0, kIntMax, 1, kRejected},
+    {"NegativeOverflow", "-1e999", 0, kIntMin, -1, kRejected},
+    {"FullWidth", "\xA3\xB2\xA3\xB0", 20, 20, 0, kRejected},
+};
 
-TEST_P(TextToInteger, ReadsAndTruncates) {
-    EXPECT_EQ(truncToInt(textToReal(GetParam().text)), GetParam().value);
+class IntRead : public testing::TestWithParam<IntReadRow> {};
+
+TEST_P(IntRead, TextToIntWraps) {
+    EXPECT_EQ(textToIntWrapping(GetParam().text), GetParam().wrapping);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, TextToInteger,
-                         testing::Values(ChainRow{"Half", "0.5", 0},
-                                         ChainRow{"Overflow", "1e999", 0},
-                                         ChainRow{"NegativeOverflow", "-1e999", 0},
-                                         ChainRow{"Fraction", "12.9", 12},
-                                         ChainRow{"FullWidth", "\xA3\xB2\xA3\xB0", 20}),
-                         rowName<ChainRow>);
+TEST_P(IntRead, TextToIntClamps) {
+    EXPECT_EQ(textToIntClamping(GetParam().text), GetParam().clamping);
+}
+
+TEST_P(IntRead, DigitsToIntClamps) {
+    EXPECT_EQ(digitsToIntClamping(GetParam().text), GetParam().digitsClamping);
+}
+
+TEST_P(IntRead, DigitsToIntRejects) {
+    const std::optional<std::int32_t> got = digitsToIntRejecting(GetParam().text);
+    EXPECT_EQ(got ? std::int64_t{*got} : kRejected, GetParam().digitsRejecting);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, IntRead, testing::ValuesIn(kIntReads), rowName<IntReadRow>);
 
 }  // namespace
 }  // namespace numbrio
