@@ -9,10 +9,24 @@
 
 namespace numbrio {
 
-// The designed captions are the states the window starts in.
-inline const Text kAnswerCaption = gbk(design(Ctl::Answer).caption);
-inline const Text kReviseCaption = gbk("修改");
-inline const Text kOpenListCaption = gbk(design(Ctl::WrongListToggle).caption);
-inline const Text kCloseListCaption = gbk("关闭错题");
+// The designed captions are the states the window starts in. Each is
+// converted when first asked for, so that start-up does not unpack the code
+// page's table before the first window is drawn.
+inline const Text& answerCaption() {
+    static const Text caption = gbk(design(Ctl::Answer).caption);
+    return caption;
+}
+inline const Text& reviseCaption() {
+    static const Text caption = gbk("修改");
+    return caption;
+}
+inline const Text& openListCaption() {
+    static const Text caption = gbk(design(Ctl::WrongListToggle).caption);
+    return caption;
+}
+inline const Text& closeListCaption() {
+    static const Text caption = gbk("关闭错题");
+    return caption;
+}
 
 }  // namespace numbrio

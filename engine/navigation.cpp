@@ -57,7 +57,7 @@ void showCurrentQuestion(Drill& drill) {
 
 void refreshAnswerButton(Drill& drill) {
     const bool empty = textEquals(drill.main.text(Ctl::AnswerBox), {});
-    drill.main.setText(Ctl::Answer, empty ? kAnswerCaption : kReviseCaption);
+    drill.main.setText(Ctl::Answer, empty ? answerCaption() : reviseCaption());
 }
 
 void submitAnswer(Drill& drill) {
@@ -65,7 +65,7 @@ void submitAnswer(Drill& drill) {
     MainControls& main = drill.main;
     DrillSession& session = drill.session;
     const Text caption = main.text(Ctl::Answer);
-    if (textEquals(caption, kAnswerCaption)) {
+    if (textEquals(caption, answerCaption())) {
         const Text answer = main.text(Ctl::AnswerBox);
         if (textEquals(answer, {})) {
             showMessage(main, enterAnswerMessage, MessageButtons::OkOnly, Text{});
@@ -84,7 +84,7 @@ void submitAnswer(Drill& drill) {
         }
         main.setFocus(Ctl::AnswerBox);
         goNext(drill);
-    } else if (textEquals(caption, kReviseCaption)) {
+    } else if (textEquals(caption, reviseCaption())) {
         session.userAnswers.replace(session.currentIndex, main.text(Ctl::AnswerBox));
     }
 }
