@@ -26,9 +26,11 @@ struct BenchDrill {
 
     // Every question answered, every answer wrong: answers are never negative.
     void answerAllWrong() {
-        auto& session = drill.session;
-        for (int i = 1; i <= session.userAnswers.length(); ++i) session.userAnswers.replace(i, "-1");
-        session.answeredCount = session.userAnswers.length();
+        QuestionRecords& records = drill.session.records;
+        for (int i = 1; i <= records.length(); ++i) {
+            records.find(i)->givenAnswer = "-1";
+            records.find(i)->answered = true;
+        }
     }
 };
 

@@ -5,7 +5,6 @@
 #include <array>
 
 #include "engine/main_controls.h"
-#include "engine/main_window_design.h"
 
 namespace numbrio::bench {
 
@@ -20,7 +19,7 @@ class NullMainWindow : public MainControls {
     void setVisible(Ctl, bool) override {}
     void setTextColor(Ctl, Rgb) override {}
     void setFocus(Ctl) override {}
-    void setWindowHeight(int) override {}
+    void setWindowStretched(bool) override {}
     void setTimerPeriod(int) override {}
     bool showSettingsWindow() override { return false; }
     void openReport(const ReportContent&) override {}

@@ -4,7 +4,8 @@
 // NATIVE-BUILD a Release build with the benchmarks (build-bench). Prints
 // - the time from navigation to the settings window's first drawing, against
 //   a static copy of the page without its scripts that draws the same window
-//   (the floor), and to the window filled in by the engine;
+//   (the floor), and to the window filled in by the engine and answering:
+//   the engine has written its fields and waits for the pupil's events;
 // - the site's size, each file gzip'd;
 // - generation, grading and the wrong-answer list at 100,000 questions as
 //   WebAssembly in Chromium against the same program built natively: the
@@ -30,14 +31,16 @@ const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const floorSite = fs.mkdtempSync(path.join(os.tmpdir(), 'numbrio-floor-'));
 for (const file of fs.readdirSync(site)) fs.copyFileSync(path.join(site, file), path.join(floorSite, file));
 fs.writeFileSync(path.join(floorSite, 'index.html'),
-  fs.readFileSync(path.join(site, 'index.html'), 'utf8').replace(/<script[^>]*><\/script>/g, ''));
+  fs.readFileSync(path.join(site, 'index.html'), 'utf8').replace(/<script[^>]*>[\s\S]*?<\/script>/g, ''));
 
 const browser = await launch();
 const servers = [await serve(site), await serve(floorSite), await serve(path.resolve(webBuild, 'web/bench'))];
 const address = (server) => `http://127.0.0.1:${server.address().port}/`;
 
 // Milliseconds from navigation to the first contentful paint, and to the
-// engine's filling of the settings window where there is an engine.
+// engine's filling of the settings window where there is an engine. The
+// engine opens the window, fills it and waits for an event in one go; the
+// observer's callback runs once it waits, so the time is when it answers.
 async function load(url) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
@@ -94,7 +97,11 @@ fs.rmSync(floorSite, { recursive: true });
 const ms = (x) => `${x.toFixed(1)} ms`;
 const ratio = (a, b) => `${(a / b).toFixed(2)}×`;
 console.log(`first drawing of the settings window (median of ${runs}): page ${ms(median(page.paint))}, floor ${ms(median(floor.paint))}, ${ratio(median(page.paint), median(floor.paint))} (target ≤ 1.5×)`);
-console.log(`settings window filled in by the engine: ${ms(median(page.filled))}, ${ratio(median(page.filled), median(floor.paint))} of the floor`);
+// Each page load is paired with the floor's load right after it: on a busy
+// machine the median of the pairs' ratios moves less than the ratio of the
+// medians.
+const paired = (xs) => `${median(xs.map((x, i) => x / floor.paint[i])).toFixed(2)}×`;
+console.log(`settings window filled in by the engine and answering (median of ${runs}): ${ms(median(page.filled))}, ${ratio(median(page.filled), median(floor.paint))} of the floor (target ≤ 1.3×); by pairs of loads: first drawing ${paired(page.paint)}, filled in ${paired(page.filled)}`);
 console.log(`site: ${(gzipped / 1024).toFixed(1)} KiB gzip'd (${(raw / 1024).toFixed(1)} KiB as served), no fonts (target ≤ 1024 KiB): ${sizes.join(', ')}`);
 for (const op of ['generate', 'grade', 'wrongList']) {
   const first = `first${op[0].toUpperCase()}${op.slice(1)}`;

@@ -33,8 +33,10 @@ numbrio::DrillSession gradedAllWrong() {
     drill.settings = {0, 1000, numbrio::QuestionKinds::All, 4, kQuestions};
     window.setText(Ctl::CountBox, numbrio::intToText(kQuestions));
     numbrio::generateDrill(drill);
-    for (int i = 1; i <= kQuestions; ++i) drill.session.userAnswers.replace(i, "-1");
-    drill.session.answeredCount = kQuestions;
+    for (int i = 1; i <= kQuestions; ++i) {
+        drill.session.records.find(i)->givenAnswer = "-1";
+        drill.session.records.find(i)->answered = true;
+    }
     numbrio::gradeDrill(drill);
     return drill.session;
 }
@@ -92,7 +94,7 @@ int main(int argc, char** argv) {
 
     std::vector<double> wall;
     std::vector<double> cpu;
-    window.setWindowHeight(numbrio::kStretchedHeight);
+    window.setWindowStretched(true);
     for (int run = 0; run < kRuns; ++run) {
         window.setText(Ctl::WrongList, {});
         QApplication::processEvents();
@@ -105,7 +107,7 @@ int main(int argc, char** argv) {
 
     wall.clear();
     cpu.clear();
-    window.setWindowHeight(numbrio::kNormalHeight);
+    window.setWindowStretched(false);
     for (int run = 0; run < kRuns; ++run) {
         const Stopwatch watch;
         numbrio::toggleWrongList(window.drill());  // opens

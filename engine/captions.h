@@ -2,18 +2,20 @@
 // Captions that are also states: the answer button's caption is the answer
 // mode, the wrong-answer button's caption is whether the list is open. The
 // program decides on what the buttons say, not on a flag beside them, so that
-// the mode and the caption the pupil reads can never disagree; the engine
-// therefore reads the designed captions from the main window's design table.
-#include "engine/main_window_design.h"
+// the mode and the caption the pupil reads can never disagree; the main
+// window's design therefore takes its buttons' first captions from here.
 #include "rules/codepage.h"
 
 namespace numbrio {
 
-// The designed captions are the states the window starts in. Each is
-// converted when first asked for, so that start-up does not unpack the code
-// page's table before the first window is drawn.
+// The captions the two buttons start with, as the design writes them (UTF-8).
+inline constexpr const char* kAnswerCaptionUtf8 = "答题";
+inline constexpr const char* kOpenListCaptionUtf8 = "列出错题";
+
+// Each in GBK, converted when first asked for, so that start-up does not
+// unpack the code page's table before the first window is drawn.
 inline const Text& answerCaption() {
-    static const Text caption = gbk(design(Ctl::Answer).caption);
+    static const Text caption = gbk(kAnswerCaptionUtf8);
     return caption;
 }
 inline const Text& reviseCaption() {
@@ -21,7 +23,7 @@ inline const Text& reviseCaption() {
     return caption;
 }
 inline const Text& openListCaption() {
-    static const Text caption = gbk(design(Ctl::WrongListToggle).caption);
+    static const Text caption = gbk(kOpenListCaptionUtf8);
     return caption;
 }
 inline const Text& closeListCaption() {

@@ -2,11 +2,10 @@
 // The settings and the drill of one run, with the random source and the main
 // window they drive. Every engine operation is a free function of a Drill.
 #include <cstdint>
-#include <vector>
 
 #include "engine/main_controls.h"
 #include "engine/question_kinds.h"
-#include "engine/text_list.h"
+#include "engine/question_records.h"
 #include "rules/random.h"
 
 namespace numbrio {
@@ -22,36 +21,38 @@ struct DrillSettings {
 };
 
 struct DrillSession {
-    TextList questions;
-    TextList correctAnswers;
-    TextList userAnswers;
-    TextList wrongQuestions;
-    TextList wrongCorrectAnswers;
-    TextList wrongUserAnswers;
+    // The drill on show: question i is record i.
+    QuestionRecords records;
+    // The questions the last grading found wrong, as they were graded: later
+    // answers and a new drill leave them until the next grading.
+    QuestionRecords wrongRecords;
     std::int32_t currentIndex = 0;
-    std::int32_t answeredCount = 0;
     std::int32_t remainingSeconds = 0;
     double pointsPerQuestion = 0.0;
     double score = 0.0;
     // The time allowance the drill was generated with: the seconds per
     // question may change in the settings while it runs.
     std::int32_t allowedSeconds = 0;
-    // Whether each question has been answered at least once, so that
-    // answering a question again after emptying it does not count it twice.
-    std::vector<bool> answered;
 
     friend bool operator==(const DrillSession&, const DrillSession&) = default;
 };
 
 // The number of questions of the drill on show, 0 before the first drill. The
 // count box and the settings window choose the size of the next drill only.
-inline std::int32_t drillSize(const DrillSession& session) { return session.questions.length(); }
+inline std::int32_t drillSize(const DrillSession& session) { return session.records.length(); }
+
+// The questions of the drill on show answered in answer mode, each once.
+inline std::int32_t answeredCount(const DrillSession& session) {
+    std::int32_t count = 0;
+    for (const QuestionRecord& record : session.records) count += record.answered ? 1 : 0;
+    return count;
+}
 
 // The count the settings window's count box opens with, unless a launcher
 // presets another.
 inline constexpr std::int32_t kOpeningCount = 10;
 
-// The six lists are created empty with the Drill and released with it.
+// The records are created empty with the Drill and released with it.
 struct Drill {
     explicit Drill(MainControls& window) : main(window) {}
 

@@ -1,6 +1,7 @@
 #include "engine/generation.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/captions.h"
 #include "engine/grading.h"
@@ -17,11 +18,10 @@ Operation drawOperation(Drill& drill) {
     return chosen.at(randomBetween(drill.random, 0, chosen.size() - 1));
 }
 
-// The seconds a drill of the stored count and seconds per question allows,
-// as a real: the product of two 32-bit settings need not fit in one.
-double allowance(const DrillSettings& settings) {
-    return static_cast<double>(settings.questionCount) *
-           static_cast<double>(settings.secondsPerQuestion);
+// The seconds a drill of count questions at seconds each allows, as a real:
+// the product of two 32-bit settings need not fit in one.
+double allowance(std::int32_t count, std::int32_t seconds) {
+    return static_cast<double>(count) * static_cast<double>(seconds);
 }
 
 // Why a drill of the stored count and seconds cannot be built, or nullptr.
@@ -39,9 +39,10 @@ const Text* drillRefusal(const Drill& drill) {
         case CountCheck::Accepted:
             break;
     }
-    // The countdown holds a 32-bit number of seconds; a larger allowance
-    // would wrap, to a drill that times out at once or far too soon.
-    if (allowance(drill.settings) > kMaxAllowedSeconds) return &tooLongMessage;
+    const DrillSettings& settings = drill.settings;
+    if (!drillTimeFits(settings.questionCount, settings.secondsPerQuestion)) {
+        return &tooLongMessage;
+    }
     return nullptr;
 }
 
@@ -56,6 +57,12 @@ bool drillAccepted(Drill& drill) {
 }
 
 }  // namespace
+
+bool drillTimeFits(std::int32_t count, std::int32_t seconds) {
+    // The countdown holds a 32-bit number of seconds; a larger allowance
+    // would wrap, to a drill that times out at once or far too soon.
+    return allowance(count, seconds) <= kMaxAllowedSeconds;
+}
 
 CountCheck checkCount(double boxValue, std::int32_t count) {
     if (std::fabs(boxValue) <= 1e-7 || count < 1) return CountCheck::Zero;
@@ -105,27 +112,19 @@ void generateDrill(Drill& drill) {
 
     DrillSession& session = drill.session;
     const DrillSettings& settings = drill.settings;
-    session.questions.clear();
-    session.correctAnswers.clear();
-    session.userAnswers.clear();
-    session.answeredCount = 0;
-    session.allowedSeconds = truncToInt(allowance(settings));
+    session.records.clear();
+    session.allowedSeconds = truncToInt(allowance(settings.questionCount, settings.secondsPerQuestion));
     session.remainingSeconds = session.allowedSeconds;
 
     const std::int32_t n = settings.questionCount;
-    session.answered.assign(static_cast<std::size_t>(n), false);
-    session.questions.reserve(n);
-    session.correctAnswers.reserve(n);
-    session.userAnswers.reserve(n);
+    session.records.reserve(n);
     for (std::int32_t i = 1; i <= n; ++i) {
         const std::int32_t a =
             randomBetween(drill.random, settings.minOperand, settings.maxOperand);
         const std::int32_t b =
             randomBetween(drill.random, settings.minOperand, settings.maxOperand);
-        const Question q = makeQuestion(a, b, drawOperation(drill));
-        session.questions.append(q.question);
-        session.correctAnswers.append(q.answer);
-        session.userAnswers.append({});
+        Question q = makeQuestion(a, b, drawOperation(drill));
+        session.records.append({std::move(q.question), std::move(q.answer)});
     }
 
     session.currentIndex = 1;
@@ -134,7 +133,7 @@ void generateDrill(Drill& drill) {
     MainControls& main = drill.main;
     main.setText(Ctl::Answer, answerCaption());
     main.setEnabled(Ctl::Next, true);
-    main.setWindowHeight(kNormalHeight);
+    main.setWindowStretched(false);
     main.setFocus(Ctl::AnswerBox);
     main.setText(Ctl::WrongListToggle, openListCaption());
     main.setEnabled(Ctl::WrongListToggle, false);

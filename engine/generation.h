@@ -17,6 +17,10 @@ enum class CountCheck { Accepted, Zero, TooMany };
 // zero, or a stored count below 1, is zero; above the largest drill, too many.
 CountCheck checkCount(double boxValue, std::int32_t count);
 
+// Whether the countdown can hold a drill of count questions at seconds each:
+// at most kMaxAllowedSeconds in all.
+bool drillTimeFits(std::int32_t count, std::int32_t seconds);
+
 struct Question {
     Text question;
     Text answer;

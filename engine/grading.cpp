@@ -41,7 +41,7 @@ void handIn(Drill& drill) {
     const DrillSession& session = drill.session;
     if (session.remainingSeconds > 0) {
         const double missing =
-            static_cast<double>(drillSize(session)) - static_cast<double>(session.answeredCount);
+            static_cast<double>(drillSize(session)) - static_cast<double>(answeredCount(session));
         if (missing > 1e-7) {
             showMessage(drill.main, joinTexts({missingBefore, realToText(missing), missingAfter}));
             return;
@@ -71,15 +71,11 @@ void gradeDrill(Drill& drill) {
     session.pointsPerQuestion = n != 0 ? 100.0 / static_cast<double>(n) : 0.0;
     session.score = 100.0;
     main.setEnabled(Ctl::WrongListToggle, true);
-    session.wrongQuestions.clear();
-    session.wrongCorrectAnswers.clear();
-    session.wrongUserAnswers.clear();
-    for (std::int32_t i = 1; i <= n; ++i) {
-        if (textEquals(session.userAnswers.at(i), session.correctAnswers.at(i))) continue;
+    session.wrongRecords.clear();
+    for (const QuestionRecord& record : session.records) {
+        if (record.right()) continue;
         session.score -= session.pointsPerQuestion;
-        session.wrongQuestions.append(session.questions.at(i));
-        session.wrongCorrectAnswers.append(session.correctAnswers.at(i));
-        session.wrongUserAnswers.append(session.userAnswers.at(i));
+        session.wrongRecords.append(record);
     }
     main.setEnabled(Ctl::HandIn, false);
     main.openReport(fillReport(session));

@@ -1,7 +1,10 @@
 #pragma once
 // The drill engine's view of the main window: its controls by role,
-// the window's height, the countdown timer, message boxes and the two modal
+// whether the window is stretched, the countdown timer, message boxes and the two modal
 // windows. The Qt window implements it; engine tests use an in-memory fake.
+#include <array>
+#include <cstddef>
+
 #include "engine/colours.h"
 #include "engine/message_boxes.h"
 #include "rules/text.h"
@@ -29,6 +32,17 @@ enum class Ctl {
     Answer,           // 按钮6, 答题 / 修改
 };
 
+inline constexpr std::size_t kMainControlCount = static_cast<std::size_t>(Ctl::Answer) + 1;
+
+// The roles' names, in the order of Ctl: the page marks each control with its
+// role's name, and the engine tests' logs name the controls by them.
+inline constexpr std::array<const char*, kMainControlCount> kCtlNames{
+    "QuestionNumber", "AnswerCaption", "CountCaption",    "Question", "Countdown",
+    "WrongList",      "AnswerBox",     "CountBox",        "Previous", "Next",
+    "HandIn",         "Generate",      "WrongListToggle", "Answer"};
+
+constexpr const char* ctlName(Ctl control) { return kCtlNames[static_cast<std::size_t>(control)]; }
+
 class MainControls : public MessageBoxes {
   public:
     // Caption of a label or button, text of an edit box.
@@ -40,8 +54,10 @@ class MainControls : public MessageBoxes {
     virtual void setVisible(Ctl control, bool visible) = 0;
     virtual void setTextColor(Ctl control, Rgb colour) = 0;
     virtual void setFocus(Ctl control) = 0;
-    // Outer height, frame included.
-    virtual void setWindowHeight(int height) = 0;
+    // Stretched, the window is as high as needed to show the wrong-answer
+    // list, which lies below its normal bottom edge; the design has both
+    // heights.
+    virtual void setWindowStretched(bool stretched) = 0;
     // 0 stops the countdown timer; rewriting the running period keeps its rhythm.
     virtual void setTimerPeriod(int milliseconds) = 0;
     // Both wait until the window has been closed; ticks go on meanwhile.

@@ -50,9 +50,10 @@ void goNext(Drill& drill) {
 void showCurrentQuestion(Drill& drill) {
     const DrillSession& session = drill.session;
     const std::int32_t index = session.currentIndex;
-    if (!session.questions.holds(index)) return;
-    drill.main.setText(Ctl::Question, Text(session.questions.at(index)));
-    drill.main.setText(Ctl::AnswerBox, Text(session.userAnswers.at(index)));
+    if (!session.records.holds(index)) return;
+    // Copies: a write to a control may run handlers that change the records.
+    drill.main.setText(Ctl::Question, Text(session.records.at(index).question));
+    drill.main.setText(Ctl::AnswerBox, Text(session.records.at(index).givenAnswer));
 }
 
 void refreshAnswerButton(Drill& drill) {
@@ -73,19 +74,18 @@ void submitAnswer(Drill& drill) {
         }
         // Before the first drill there is no slot to store into, so nothing
         // is stored, counted or moved.
-        const std::int32_t index = session.currentIndex;
-        if (!session.userAnswers.holds(index)) return;
-        session.userAnswers.replace(index, answer);
+        QuestionRecord* record = session.records.find(session.currentIndex);
+        if (record == nullptr) return;
+        record->givenAnswer = answer;
         // A question emptied in revise mode is answered again in answer mode;
         // it still counts once.
-        if (!session.answered[static_cast<std::size_t>(index - 1)]) {
-            session.answered[static_cast<std::size_t>(index - 1)] = true;
-            ++session.answeredCount;
-        }
+        record->answered = true;
         main.setFocus(Ctl::AnswerBox);
         goNext(drill);
     } else if (textEquals(caption, reviseCaption())) {
-        session.userAnswers.replace(session.currentIndex, main.text(Ctl::AnswerBox));
+        if (QuestionRecord* record = session.records.find(session.currentIndex)) {
+            record->givenAnswer = main.text(Ctl::AnswerBox);
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 #include "engine/presets.h"
 
 #include <charconv>
+#include <map>
+#include <set>
 
 #include "engine/generation.h"
 #include "engine/settings.h"
@@ -19,12 +21,15 @@ std::optional<std::int32_t> kindsNamed(std::string_view name) {
     return std::nullopt;
 }
 
-// The names of the kinds, as a list: "addsub, muldiv or all".
-std::string kindsNames() {
+// The names of the kinds, as a list: "addsub, muldiv or all" with ", " and
+// " or ".
+std::string kindsNames(std::string_view comma, std::string_view orLast) {
     std::string names;
-    for (const QuestionKind& kind : kQuestionKinds) names += std::string(kind.presetName) + ", ";
-    names.replace(names.size() - 2, 2, " or ");
-    return names + kAllKindsPresetName;
+    for (const QuestionKind& kind : kQuestionKinds) {
+        if (!names.empty()) names += comma;
+        names += kind.presetName;
+    }
+    return names + std::string(orLast) + kAllKindsPresetName;
 }
 
 // An optional "-" and decimal digits, nothing else, within the 32-bit range.
@@ -34,6 +39,21 @@ std::optional<std::int32_t> wholeNumber(std::string_view text) {
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     if (text.empty() || error != std::errc{} || stop != end) return std::nullopt;
     return value;
+}
+
+// A name and value as the link gave them, quoted, so that a space in either
+// shows.
+std::string quoted(std::string_view name, std::string_view value) {
+    return "“" + std::string(name) + "=" + std::string(value) + "”";
+}
+
+// What a refused value of a link should have been, in the page's words.
+std::string expected(std::string_view name) {
+    if (name == "min" || name == "max") return "应为整数";
+    if (name == "seconds") return "应为不小于1的整数";
+    if (name == "count") return "应为1到" + std::to_string(kMaxQuestionCount) + "的整数";
+    if (name == "kinds") return "应为 " + kindsNames("、", " 或 ");
+    return "没有这个设置";
 }
 
 }  // namespace
@@ -52,7 +72,7 @@ std::optional<std::string> readPreset(Presets& presets, std::string_view name,
     DrillSettings& settings = presets.settings;
     if (name == "kinds") {
         const std::optional<std::int32_t> kinds = kindsNamed(value);
-        if (!kinds) return "not " + kindsNames();
+        if (!kinds) return "not " + kindsNames(", ", " or ");
         settings.questionKinds = *kinds;
         return std::nullopt;
     }
@@ -75,8 +95,51 @@ std::optional<std::string> readPreset(Presets& presets, std::string_view name,
                 break;
         }
         presets.count = *number;
+        settings.questionCount = *number;
     }
     return std::nullopt;
+}
+
+LinkPresets readLinkPresets(const std::vector<std::pair<std::string, std::string>>& given) {
+    std::vector<std::string> refusals;
+    std::set<std::string> refused;
+    for (const auto& [name, value] : given) {
+        Presets scratch;
+        if (!readPreset(scratch, name, value)) continue;
+        refused.insert(name);
+        refusals.push_back("网址中的" + quoted(name, value) + "无效（" + expected(name) + "）");
+    }
+    LinkPresets link;
+    Presets& presets = link.presets;
+    std::map<std::string, std::string> taken;  // each setting's value, the last one given
+    for (const auto& [name, value] : given) {
+        if (refused.contains(name)) continue;
+        readPreset(presets, name, value);
+        taken[name] = value;
+    }
+    // The drill the settings window would open with must fit the countdown;
+    // the count and the seconds the link gave go back to their defaults
+    // together. Only a link's seconds can make it too long: the largest count
+    // at the default seconds fits.
+    if (!drillTimeFits(presets.count, presets.settings.secondsPerQuestion)) {
+        const Presets defaults;
+        std::string names;
+        for (const char* name : {"seconds", "count"}) {
+            if (!taken.contains(name)) continue;
+            if (!names.empty()) names += "和";
+            names += quoted(name, taken[name]);
+        }
+        presets.settings.secondsPerQuestion = defaults.settings.secondsPerQuestion;
+        presets.settings.questionCount = defaults.settings.questionCount;
+        presets.count = defaults.count;
+        refusals.push_back("网址中的" + names + "无效（总时间不可超过" +
+                           std::to_string(kMaxAllowedSeconds) + "秒）");
+    }
+    for (const std::string& refusal : refusals) {
+        link.notice += (link.notice.empty() ? "" : "；") + refusal;
+    }
+    if (!link.notice.empty()) link.notice += "。这些设置用默认值。";
+    return link;
 }
 
 }  // namespace numbrio

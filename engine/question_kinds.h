@@ -1,15 +1,14 @@
 #pragma once
 // The operations a question can ask for, and the kinds of question a pupil
-// chooses among: each kind a set of operations with its check box in the
-// settings window. Adding a kind is one row here (and an operation, one
-// value of Operation and its case in makeQuestion).
+// chooses among: each kind a set of operations, chosen by its check box in the
+// settings window. Adding a kind is one row here and its check box in the
+// settings window's design (and an operation, one value of Operation and its
+// case in makeQuestion).
 #include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
-
-#include "engine/design.h"
 
 namespace numbrio {
 
@@ -41,7 +40,6 @@ class Operations {
 };
 
 struct QuestionKind {
-    ControlDesign checkBox;  // in the settings window
     Operations operations;
     const char* presetName;  // as a launcher names it: --kinds addsub
 };
@@ -52,12 +50,8 @@ inline constexpr const char* kAllKindsPresetName = "all";
 // DrillSettings::questionKinds holds the chosen kinds as bits, bit i for row i:
 // 1 addition and subtraction, 2 multiplication and division, 3 both.
 inline constexpr std::array kQuestionKinds{
-    QuestionKind{{"选择框1", ControlKind::CheckBox, {16, 101, 56, 24}, "加减"},
-                 {Operation::Add, Operation::Subtract},
-                 "addsub"},
-    QuestionKind{{"选择框2", ControlKind::CheckBox, {80, 101, 56, 24}, "乘除"},
-                 {Operation::Multiply, Operation::Divide},
-                 "muldiv"},
+    QuestionKind{{Operation::Add, Operation::Subtract}, "addsub"},
+    QuestionKind{{Operation::Multiply, Operation::Divide}, "muldiv"},
 };
 
 constexpr std::int32_t kindBit(std::size_t row) { return std::int32_t{1} << row; }

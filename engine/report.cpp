@@ -38,13 +38,14 @@ void chooseVerdict(double score, ReportContent& report) {
 ReportContent fillReport(const DrillSession& session) {
     static const Text nothingDone = gbk("本次练习没有做！！！");
     ReportContent report;
-    if (session.answeredCount == 0) {
+    const std::int32_t answered = answeredCount(session);
+    if (answered == 0) {
         report.nothingDone = true;
         report.verdict = nothingDone;
         return report;
     }
     const std::int32_t count = drillSize(session);
-    const std::int32_t wrong = session.wrongQuestions.length();
+    const std::int32_t wrong = session.wrongRecords.length();
     // Measured against the drill's own allowance: the seconds per question
     // may have changed in the settings since it was generated.
     const double secondsUsed =
@@ -54,8 +55,8 @@ ReportContent fillReport(const DrillSession& session) {
     report.wrongCount = intToText(wrong);
     report.secondsUsed = realToText(secondsUsed);
     report.score = realToText(roundReal(session.score, 1));
-    report.average = realToText(roundReal(secondsUsed / session.answeredCount, 1));
-    report.answeredCount = intToText(session.answeredCount);
+    report.average = realToText(roundReal(secondsUsed / answered, 1));
+    report.answeredCount = intToText(answered);
     chooseVerdict(session.score, report);
     return report;
 }

@@ -17,10 +17,9 @@ void showQuestionCount(Drill& drill) {
 void startUp(Drill& drill, const Presets& presets) {
     seedRandom(drill.random);
     drill.session.currentIndex = 1;
-    drill.settings.minOperand = presets.settings.minOperand;
-    drill.settings.maxOperand = presets.settings.maxOperand;
-    drill.settings.questionKinds = presets.settings.questionKinds;
-    drill.settings.secondsPerQuestion = presets.settings.secondsPerQuestion;
+    // A preset count is kept, as the others are, when the settings window
+    // closes without OK; without one, the count is 0.
+    drill.settings = presets.settings;
     drill.openingCount = presets.count;
     drill.main.showSettingsWindow();
     showQuestionCount(drill);

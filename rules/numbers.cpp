@@ -268,7 +268,15 @@ double roundNudged(double y) {
 double roundReal(double x, std::int32_t decimals) {
     if (x == 0) return x;
     const double m = std::fabs(x);
-    const double p = powerOfTen(std::max(decimals, 0));
+    if (decimals < 0) {
+        // To tens, hundreds, …: the magnitude is scaled down, rounded and
+        // scaled back up.
+        const double p = powerOfTen(-static_cast<std::int64_t>(decimals));
+        // A step wider than any finite double rounds every finite value to 0.
+        if (std::isinf(p)) return std::isinf(m) ? x : std::copysign(0.0, x);
+        return std::copysign(roundNudged(m / p) * p, x);
+    }
+    const double p = powerOfTen(decimals);
     const double y = m * p;
     // Past the double's range the value has no digits to round away.
     if (std::isinf(y) && !std::isinf(m)) return x;

@@ -22,8 +22,9 @@ Text realToText(double x);
 // No digits give 0; overflow gives an infinity of the prefix's sign.
 double textToReal(std::string_view t);
 
-// To `decimals` places after the point (none when it is negative), halves away
-// from zero, after a 1e-12 nudge on the scaled magnitude.
+// To `decimals` places after the point, or to tens, hundreds, … when it is
+// negative (123.5 to -1 decimals gives 120); halves away from zero, after a
+// 1e-12 nudge on the scaled magnitude.
 double roundReal(double x, std::int32_t decimals);
 
 // Toward zero through a 64-bit integer whose low 32 bits are kept; a NaN, an

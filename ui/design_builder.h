@@ -2,7 +2,7 @@
 // Builds a window's controls from its design table.
 #include <QRect>
 
-#include "engine/design.h"
+#include "design/design.h"
 
 class QWidget;
 

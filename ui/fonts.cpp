@@ -7,10 +7,9 @@
 #include <QStringList>
 #include <cstring>
 
-#include "engine/main_window_design.h"
-#include "engine/question_kinds.h"
-#include "ui/report_window_design.h"
-#include "ui/settings_window_design.h"
+#include "design/main_window.h"
+#include "design/report_window.h"
+#include "design/settings_window.h"
 
 namespace numbrio {
 
@@ -74,7 +73,7 @@ QString undrawableCharacters() {
     for (const ControlDesign& control : kMainWindowControls) collect(control);
     collect(kWrongListGroup);
     for (const ControlDesign& control : settings_design::kControls) collect(control);
-    for (const QuestionKind& kind : kQuestionKinds) collect(kind.checkBox);
+    for (const ControlDesign& control : settings_design::kKindCheckBoxes) collect(control);
     for (const ControlDesign& control : report_design::kControls) collect(control);
 
     // The interface face, which the first window loads anyway, has them all

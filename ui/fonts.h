@@ -2,7 +2,7 @@
 #include <QFont>
 #include <QString>
 
-#include "engine/design.h"
+#include "design/design.h"
 
 namespace numbrio {
 

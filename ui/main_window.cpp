@@ -14,10 +14,10 @@
 #include <QShortcut>
 #include <functional>
 
+#include "design/main_window.h"
 #include "engine/captions.h"
 #include "engine/generation.h"
 #include "engine/grading.h"
-#include "engine/main_window_design.h"
 #include "engine/navigation.h"
 #include "engine/review.h"
 #include "engine/startup.h"
@@ -241,10 +241,10 @@ void MainWindow::setTextColor(Ctl which, Rgb colour) {
 
 void MainWindow::setFocus(Ctl which) { control(which)->setFocus(Qt::OtherFocusReason); }
 
-void MainWindow::setWindowHeight(int height) {
-    setOuterHeight(*this, height);
+void MainWindow::setWindowStretched(bool stretched) {
+    setOuterHeight(*this, stretched ? kStretchedHeight : kNormalHeight);
     // Tab reaches the wrong-answer list only while it is in sight.
-    control(Ctl::WrongList)->setFocusPolicy(height >= kStretchedHeight ? Qt::StrongFocus : Qt::NoFocus);
+    control(Ctl::WrongList)->setFocusPolicy(stretched ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 void MainWindow::setTimerPeriod(int milliseconds) {

@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "design/main_window.h"
 #include "engine/drill.h"
-#include "engine/main_window_design.h"
 #include "ui/message_box.h"
 
 class QMenu;
@@ -40,7 +40,7 @@ class MainWindow : public QWidget, public MainControls {
     void setVisible(Ctl control, bool visible) override;
     void setTextColor(Ctl control, Rgb colour) override;
     void setFocus(Ctl control) override;
-    void setWindowHeight(int height) override;
+    void setWindowStretched(bool stretched) override;
     void setTimerPeriod(int milliseconds) override;
     bool showSettingsWindow() override;
     void openReport(const ReportContent& content) override;

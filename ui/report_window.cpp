@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <array>
 
+#include "design/report_window.h"
 #include "ui/colours.h"
 #include "ui/design_builder.h"
-#include "ui/report_window_design.h"
 #include "ui/text_bridge.h"
 #include "ui/window_frame.h"
 

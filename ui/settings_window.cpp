@@ -7,9 +7,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "design/settings_window.h"
 #include "ui/design_builder.h"
 #include "ui/number_edit.h"
-#include "ui/settings_window_design.h"
 #include "ui/text_bridge.h"
 #include "ui/window_frame.h"
 
@@ -81,7 +81,7 @@ SettingsWindow::SettingsWindow(DrillSettings& settings, MessageBoxes& boxes, QWi
     build<QLabel>(design::kSecondsCaption, this)->setBuddy(seconds_);
 
     for (std::size_t row = 0; row < kinds_.size(); ++row) {
-        kinds_[row] = build<QCheckBox>(kQuestionKinds[row].checkBox, this);
+        kinds_[row] = build<QCheckBox>(design::kKindCheckBoxes[row], this);
     }
     count_ = makeCaptionedEdit(design::kCount, build<QLabel>(design::kCountCaption, this), this);
 

@@ -8,10 +8,10 @@
 #include <QTimer>
 #include <chrono>
 
+#include "design/report_window.h"
+#include "design/spoken_sentences.h"
 #include "engine/grading.h"
 #include "engine/report.h"
-#include "ui/report_window_design.h"
-#include "ui/spoken_sentences.h"
 #include "ui/text_bridge.h"
 
 namespace numbrio {

@@ -20,6 +20,11 @@ enum class EventKind {
     Closed = 9,      // the window or box a closed, with the result b
 };
 
+// What a window's Closed event carries as its result: the message box button
+// that closed it (MessageResult), or this for a settings window closed by its
+// close box or Escape.
+inline constexpr int kCancelled = 1;
+
 struct Event {
     EventKind kind;
     int a = 0;

@@ -6,13 +6,23 @@
 'use strict';
 
 const NumbrioPage = (() => {
-  // The kinds of event, as the engine's side numbers them (page.h).
-  const Click = 1, KeyDown = 2, Edited = 3, FocusLeft = 4, Tick = 5, SettingsMenu = 6,
-    Quit = 7, Confirm = 8, Closed = 9;
+  // The page protocol's constants, which the page generator writes into the
+  // page before this script from the engine's side (web/protocol.h): a name
+  // that the protocol does not have stops the script at once.
+  const protocol = (group) => new Proxy(NumbrioProtocol[group], {
+    get(constants, name) {
+      if (!(name in constants)) throw new Error(`the page protocol has no ${group} ${String(name)}`);
+      return constants[name];
+    },
+  });
+  // The kinds of event.
+  const { Click, KeyDown, Edited, FocusLeft, Tick, SettingsMenu, Quit, Confirm, Closed } = protocol('event');
   // The engine's key code of Enter, the one key it acts on.
-  const EnterKey = 13;
-  // Message box results.
-  const Ok = 0, Cancel = 1, Yes = 5, No = 6;
+  const { Enter: EnterKey } = protocol('key');
+  // Window and message box results.
+  const { Ok, Cancel, Yes, No } = protocol('result');
+  // The main window's controls by role, as numbers of the controls array.
+  const Role = protocol('role');
 
   const queue = [];
   let waiting = null;  // the engine's wake-up while it waits for an event
@@ -34,7 +44,6 @@ const NumbrioPage = (() => {
   const desk = () => document.getElementById('desk');
   const mainWindow = () => document.querySelector('section[data-name="MainWindow"]');
   const controls = [];  // the main window's controls, by the engine's role number
-  const role = (name) => document.querySelector(`[data-role="${name}"]`);
 
   // --- Windows and their modality -------------------------------------
 
@@ -127,6 +136,9 @@ const NumbrioPage = (() => {
   function keepTabInside(element, e) {
     const stops = [...element.querySelectorAll('input, button:not(.close), textarea')]
       .filter((c) => !c.disabled && c.tabIndex >= 0 && c.offsetParent !== null);
+    // A link's notice, while it shows, is the first stop: its close button.
+    const dismiss = document.querySelector('#notice:not([hidden]) .dismiss');
+    if (dismiss) stops.unshift(dismiss);
     if (!stops.length) return;
     const first = stops[0], last = stops[stops.length - 1];
     if (!e.shiftKey && document.activeElement === last) { e.preventDefault(); first.focus(); }
@@ -245,7 +257,7 @@ const NumbrioPage = (() => {
     for (const b of mainWindow().querySelectorAll('button[data-ctl]')) {
       b.addEventListener('click', () => post(Click, Number(b.dataset.ctl)));
     }
-    const answer = role('AnswerBox');
+    const answer = controls[Role.AnswerBox];
     filterTyping(answer, null);
     answer.addEventListener('keydown', (e) => {
       // Keys that an input method's composition takes are not the pupil's.
@@ -256,14 +268,14 @@ const NumbrioPage = (() => {
     // A left press on a drill button gives the keyboard to the answer box
     // before the click runs, so that the pupil types on without reaching
     // for it; the buttons stay Tab stops.
-    for (const name of ['Previous', 'Next', 'HandIn', 'Answer']) {
-      role(name).addEventListener('mousedown', (e) => {
+    for (const drillButton of [Role.Previous, Role.Next, Role.HandIn, Role.Answer]) {
+      controls[drillButton].addEventListener('mousedown', (e) => {
         if (e.button !== 0) return;
         e.preventDefault();
         answer.focus();
       });
     }
-    const count = role('CountBox');
+    const count = controls[Role.CountBox];
     filterTyping(count, () => post(Edited, Number(count.dataset.ctl)));
     count.addEventListener('focusout', () => {
       count.dataset.caret = count.selectionStart;
@@ -273,7 +285,7 @@ const NumbrioPage = (() => {
     // The generate button's menu: a right press (not the release) at the
     // pointer, the context-menu key or Shift+F10 below the button. A right
     // press leaves the focus where it was.
-    const generate = role('Generate');
+    const generate = controls[Role.Generate];
     generate.addEventListener('mousedown', (e) => {
       if (e.button !== 2) return;
       e.preventDefault();
@@ -350,7 +362,7 @@ const NumbrioPage = (() => {
       }
     } else {
       c.textContent = value;
-      if (c.dataset.role === 'QuestionNumber') fitQuestionNumber(c);
+      if (control === Role.QuestionNumber) fitQuestionNumber(c);
     }
   }
 
@@ -393,7 +405,7 @@ const NumbrioPage = (() => {
     const room = desk().clientHeight - drawnSize(win).height;
     if (win.offsetTop > room) win.style.top = Math.max(0, Math.floor(room)) + 'px';
     // Tab reaches the wrong-answer list only while it is in sight.
-    const list = role('WrongList');
+    const list = controls[Role.WrongList];
     const group = list.closest('.group');
     list.tabIndex = parseInt(group.style.top, 10) < height ? 0 : -1;
   }
@@ -582,7 +594,7 @@ const NumbrioPage = (() => {
     const win = mainWindow();
     win.hidden = false;
     place(win);
-    fitQuestionNumber(role('QuestionNumber'));
+    fitQuestionNumber(controls[Role.QuestionNumber]);
     blockBelow();
     focusTop();
   }
@@ -595,10 +607,17 @@ const NumbrioPage = (() => {
     end.querySelector('button').focus();
   }
 
+  // The notice's close button takes part in the Tab round of the topmost
+  // window; closing the notice gives the keyboard back to that window.
   function showNotice(message) {
     const notice = document.getElementById('notice');
-    notice.textContent = message;
+    notice.querySelector('[role=alert]').textContent = message;
     notice.hidden = false;
+    const dismiss = notice.querySelector('.dismiss');
+    dismiss.addEventListener('click', () => { notice.hidden = true; focusTop(); });
+    dismiss.addEventListener('keydown', (e) => {
+      if (e.key === 'Tab') keepTabInside(stack.length ? stack[stack.length - 1].element : mainWindow(), e);
+    });
   }
 
   document.addEventListener('DOMContentLoaded', () => {
@@ -613,8 +632,10 @@ const NumbrioPage = (() => {
       for (const win of desk().querySelectorAll('section.window')) if (!win.hidden) place(win);
     });
     document.getElementById('restart').addEventListener('click', () => location.reload());
+    // Once the page has loaded: the worker's first copy of the site would
+    // otherwise share the network and the processor with the engine's start.
     if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-      navigator.serviceWorker.register('service-worker.js').catch(() => {});
+      window.addEventListener('load', () => navigator.serviceWorker.register('service-worker.js').catch(() => {}));
     }
   });
 
@@ -634,4 +655,14 @@ const NumbrioPage = (() => {
   };
 })();
 
-var Module = { noExitRuntime: true };
+var Module = {
+  noExitRuntime: true,
+  // The engine compiled while the page loaded (numbrioEngine, in the page's
+  // head), instantiated with numbrio.js's imports.
+  instantiateWasm(imports, receive) {
+    numbrioEngine
+      .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+      .catch((error) => abort(error));
+    return {};
+  },
+};

@@ -3,6 +3,8 @@
 // The main window and the first settings window are in the page itself, so
 // that the browser draws the settings window before the engine has loaded;
 // the later windows and the message boxes are templates the page copies.
+// Before the page's script come the page protocol's constants, which the
+// script reads instead of typing them.
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -13,21 +15,16 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/main_window_design.h"
+#include "design/main_window.h"
+#include "design/report_window.h"
+#include "design/settings_window.h"
+#include "design/window_frame.h"
 #include "engine/settings.h"
-#include "ui/report_window_design.h"
-#include "ui/settings_window_design.h"
-#include "ui/window_frame.h"
+#include "rules/message.h"
+#include "web/protocol.h"
 
 namespace numbrio {
 namespace {
-
-// The main window's roles, in the order of Ctl, as the page's script names
-// the controls it treats specially.
-constexpr std::array<const char*, kMainControlCount> kRoleNames{
-    "QuestionNumber", "AnswerCaption", "CountCaption", "Question", "Countdown",
-    "WrongList",      "AnswerBox",     "CountBox",     "Previous", "Next",
-    "HandIn",         "Generate",      "WrongListToggle", "Answer"};
 
 std::string escaped(const char* text) {
     std::string out;
@@ -151,7 +148,7 @@ std::string mainWindow() {
     for (const Ctl role : order) {
         const std::size_t i = static_cast<std::size_t>(role);
         const std::string extra = " data-ctl=\"" + std::to_string(i) + "\" data-role=\"" +
-                                  kRoleNames[i] + "\"";
+                                  kCtlNames[i] + "\"";
         if (role == Ctl::WrongList) {
             controls += control(kWrongListGroup, {}, control(design(role), extra));
         } else {
@@ -179,7 +176,7 @@ std::string settingsWindow(const char* attributes) {
     std::string controls;
     for (const ControlDesign& d : settings_design::kControls) {
         if (std::string_view(d.name) == settings_design::kCountCaption.name) {
-            for (const QuestionKind& kind : kQuestionKinds) controls += control(kind.checkBox);
+            controls += controlsOf(settings_design::kKindCheckBoxes);
         }
         controls += control(d);
     }
@@ -194,20 +191,54 @@ std::string reportWindow() {
 // A message box: its title, its text with an icon for a question, and its
 // buttons, "确定" or "是" and "否", as the desktop's boxes have.
 std::string messageBox() {
+    const auto button = [](int result, const char* caption) {
+        return "<button type=\"button\" class=\"button\" data-result=\"" + std::to_string(result) +
+               "\">" + caption + "</button>";
+    };
     return "<section class=\"window box\" role=\"alertdialog\" aria-modal=\"true\">"
            "<div class=\"title\"><span class=\"caption\"></span><button type=\"button\" "
            "class=\"close\" tabindex=\"-1\" aria-label=\"关闭\">×</button></div>"
            "<div class=\"body\"><div class=\"icon\" aria-hidden=\"true\">?</div>"
-           "<div class=\"message\"></div></div>"
-           "<div class=\"buttons\"><button type=\"button\" class=\"button\" "
-           "data-result=\"5\">是</button><button type=\"button\" class=\"button\" "
-           "data-result=\"6\">否</button><button type=\"button\" class=\"button\" "
-           "data-result=\"0\">确定</button></div></section>";
+           "<div class=\"message\"></div></div><div class=\"buttons\">" +
+           button(MessageResult::Yes, "是") + button(MessageResult::No, "否") +
+           button(MessageResult::Ok, "确定") + "</div></section>";
 }
 
-std::string page() {
+// A JavaScript object of named constants: {"Ok":0,"Yes":5}.
+template <class Names>
+std::string constants(const Names& names) {
+    std::string object;
+    for (const page::NamedConstant& named : names) {
+        object += (object.empty() ? "{\"" : ",\"") + std::string(named.name) +
+                  "\":" + std::to_string(named.value);
+    }
+    return object + "}";
+}
+
+// The page protocol's constants as the C++ side defines them, for page.js.
+std::string protocol() {
+    std::vector<page::NamedConstant> roles;
+    for (std::size_t i = 0; i < kMainControlCount; ++i) {
+        roles.push_back({kCtlNames[i], static_cast<int>(i)});
+    }
+    return "<script>const NumbrioProtocol={\"event\":" + constants(page::kEventKindNames) +
+           ",\"result\":" + constants(page::kResultNames) +
+           ",\"key\":" + constants(page::kKeyNames) + ",\"role\":" + constants(roles) +
+           "};</script>";
+}
+
+std::string indexPage() {
     std::string html =
         "<!DOCTYPE html>\n<html lang=\"zh-CN\"><head><meta charset=\"utf-8\">"
+        // The engine's WebAssembly is fetched and compiled while the rest of
+        // the page loads and draws; page.js instantiates it. First in the
+        // head, so that it waits for no style sheet. Sent without the type
+        // application/wasm, or to a browser that cannot compile a stream, it
+        // is compiled once it is all there.
+        "<script>var numbrioEngine = fetch('numbrio.wasm', {credentials: 'same-origin'})"
+        ".then((r) => 'compileStreaming' in WebAssembly && "
+        "r.headers.get('Content-Type') === 'application/wasm' ? WebAssembly.compileStreaming(r) "
+        ": r.arrayBuffer().then((b) => WebAssembly.compile(b)));</script>"
         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
         "<title>Numbrio</title>"
         "<meta name=\"theme-color\" content=\"#f0f0f0\">"
@@ -215,10 +246,12 @@ std::string page() {
         "<link rel=\"icon\" href=\"icon.svg\" type=\"image/svg+xml\">"
         "<link rel=\"stylesheet\" href=\"numbrio.css\">"
         // A report figure too wide for its blank is drawn in the narrow face.
-        "<style>.narrow{font-family:" + family(kNarrowFace) + " !important}</style>"
+        "<style>.narrow{font-family:" + family(kNarrowFace) + " !important}</style>" + protocol() +
         "<script src=\"page.js\" defer></script>"
         "<script src=\"numbrio.js\" defer></script>"
-        "</head><body><div id=\"notice\" role=\"alert\" hidden></div><main id=\"desk\">";
+        "</head><body><div id=\"notice\" hidden><p role=\"alert\"></p>"
+        "<button type=\"button\" class=\"dismiss\" aria-label=\"关闭提示\">×</button></div>"
+        "<main id=\"desk\">";
     html += mainWindow();
     html += settingsWindow(" role=\"dialog\" aria-modal=\"true\" data-first=\"1\" inert");
     html +=
@@ -244,6 +277,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::ofstream out(argv[1], std::ios::binary);
-    out << numbrio::page();
+    out << numbrio::indexPage();
     return out.good() ? 0 : 1;
 }

@@ -3,20 +3,21 @@
 #include <string>
 #include <string_view>
 
+#include "design/main_window.h"
+#include "design/report_window.h"
+#include "design/settings_window.h"
+#include "design/spoken_sentences.h"
+#include "design/window_frame.h"
 #include "engine/captions.h"
 #include "engine/generation.h"
 #include "engine/grading.h"
+#include "engine/input_rules.h"
 #include "engine/navigation.h"
 #include "engine/report.h"
 #include "engine/review.h"
 #include "engine/settings.h"
 #include "engine/startup.h"
 #include "rules/codepage.h"
-#include "engine/input_rules.h"
-#include "ui/report_window_design.h"
-#include "ui/settings_window_design.h"
-#include "ui/spoken_sentences.h"
-#include "ui/window_frame.h"
 #include "web/presets.h"
 
 namespace numbrio {
@@ -70,7 +71,7 @@ std::string reportJson(const ReportContent& content) {
 void WebMainWindow::run() {
     // A class's link gives start-up its settings, as the launcher's options
     // do on the desktop.
-    const AddressPresets address = readPresets(page::addressQuery());
+    const LinkPresets address = readPresets(page::addressQuery());
     if (!address.notice.empty()) page::showNotice(address.notice);
     startUp(drill_, address.presets);
     speakPendingQuestion();
@@ -112,7 +113,7 @@ void WebMainWindow::dispatch(const page::Event& event) {
                             toggleWrongList(drill_);
                             page::announce(wrongListSentence(
                                 textEquals(text(Ctl::WrongListToggle), closeListCaption()),
-                                drill_.session.wrongQuestions.length()));
+                                drill_.session.wrongRecords.length()));
                             break;
                         default: break;
                     }
@@ -195,9 +196,10 @@ bool WebMainWindow::revising() const { return textEquals(text(Ctl::Answer), revi
 
 void WebMainWindow::sayRevision() {
     const DrillSession& session = drill_.session;
-    if (!session.userAnswers.holds(session.currentIndex)) return;
-    page::announce(revisedSentence(page::text(index(Ctl::QuestionNumber)),
-                                   gbkToUtf8(session.userAnswers.at(session.currentIndex))));
+    if (!session.records.holds(session.currentIndex)) return;
+    page::announce(
+        revisedSentence(page::text(index(Ctl::QuestionNumber)),
+                        gbkToUtf8(session.records.at(session.currentIndex).givenAnswer)));
 }
 
 void WebMainWindow::setEnabled(Ctl control, bool enabled) {
@@ -214,7 +216,9 @@ void WebMainWindow::setTextColor(Ctl control, Rgb colour) {
 
 void WebMainWindow::setFocus(Ctl control) { page::setFocus(index(control)); }
 
-void WebMainWindow::setWindowHeight(int height) { page::setClientHeight(height - kFrameHeight); }
+void WebMainWindow::setWindowStretched(bool stretched) {
+    page::setClientHeight((stretched ? kStretchedHeight : kNormalHeight) - kFrameHeight);
+}
 
 void WebMainWindow::setTimerPeriod(int milliseconds) {
     timerPeriod_ = milliseconds > 0 ? milliseconds : 0;
@@ -229,7 +233,7 @@ bool WebMainWindow::showSettingsWindow() {
     page::setSettingsField(window, design::kMaximum.name, gbkToUtf8(shown.maxOperand));
     page::setSettingsField(window, design::kSeconds.name, gbkToUtf8(shown.secondsPerQuestion));
     for (std::size_t row = 0; row < kQuestionKinds.size(); ++row) {
-        page::setSettingsChecked(window, kQuestionKinds[row].checkBox.name, shown.kinds[row]);
+        page::setSettingsChecked(window, design::kKindCheckBoxes[row].name, shown.kinds[row]);
     }
     page::setSettingsField(window, design::kCount.name, gbkToUtf8(shown.questionCount));
     const int outer = settingsWindow_;
@@ -246,7 +250,7 @@ void WebMainWindow::settingsConfirmed(int window) {
     form.maxOperand = utf8ToGbk(page::settingsField(window, design::kMaximum.name));
     form.secondsPerQuestion = utf8ToGbk(page::settingsField(window, design::kSeconds.name));
     for (std::size_t row = 0; row < kQuestionKinds.size(); ++row) {
-        form.kinds[row] = page::settingsChecked(window, kQuestionKinds[row].checkBox.name);
+        form.kinds[row] = page::settingsChecked(window, design::kKindCheckBoxes[row].name);
     }
     form.questionCount = utf8ToGbk(page::settingsField(window, design::kCount.name));
     switch (applySettings(form, drill_.settings, settingsBoxes_)) {

@@ -21,7 +21,7 @@ class WebMainWindow : public MainControls {
     void setVisible(Ctl control, bool visible) override;
     void setTextColor(Ctl control, Rgb colour) override;
     void setFocus(Ctl control) override;
-    void setWindowHeight(int height) override;
+    void setWindowStretched(bool stretched) override;
     void setTimerPeriod(int milliseconds) override;
     bool showSettingsWindow() override;
     void openReport(const ReportContent& content) override;

@@ -12,11 +12,11 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "engine/main_window_design.h"
+#include "design/main_window.h"
+#include "design/settings_window.h"
 #include "engine/startup.h"
 #include "harness.h"
 #include "ui/main_window.h"
-#include "ui/settings_window_design.h"
 #include "ui/text_bridge.h"
 #include "ui/window_frame.h"
 
@@ -69,8 +69,8 @@ void answer(MainWindow& window, const QString& text) {
 
 void answerAllRight(MainWindow& window) {
     const DrillSession& session = window.drill().session;
-    for (int i = 1; i <= session.questions.length(); ++i) {
-        answer(window, toQString(session.correctAnswers.at(i)));
+    for (int i = 1; i <= session.records.length(); ++i) {
+        answer(window, toQString(session.records.at(i).correctAnswer));
     }
 }
 
@@ -101,7 +101,7 @@ void script(MainWindow& window, TickGate& gate, ModalHook& hook) {
     QTest::mouseClick(box, Qt::LeftButton);
     pasteInto(box, QStringLiteral("1😀"), true);
     QTest::keyClick(box, Qt::Key_Return);
-    answer(window, toQString(window.drill().session.correctAnswers.at(3)));
+    answer(window, toQString(window.drill().session.records.at(3).correctAnswer));
     hook.then(press("是"));
     hook.then(press("确定"));
     click(&window, design(Ctl::HandIn).name);
@@ -110,7 +110,7 @@ void script(MainWindow& window, TickGate& gate, ModalHook& hook) {
     // The settings from the menu: multiplication and division, 1 to 9, three
     // seconds, two questions; then a drill that runs out of time unanswered.
     hook.then([](QWidget* settings) {
-        QTest::mouseClick(find(settings, kQuestionKinds[1].checkBox.name), Qt::LeftButton, {},
+        QTest::mouseClick(find(settings, settings_design::kKindCheckBoxes[1].name), Qt::LeftButton, {},
                           QPoint(6, 12));
         retype(find(settings, settings_design::kMinimum.name), QStringLiteral("1"));
         retype(find(settings, settings_design::kMaximum.name), QStringLiteral("9"));

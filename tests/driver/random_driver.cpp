@@ -22,13 +22,13 @@
 #include <exception>
 #include <initializer_list>
 
+#include "design/main_window.h"
+#include "design/settings_window.h"
 #include "engine/generation.h"
 #include "engine/grading.h"
-#include "engine/main_window_design.h"
 #include "engine/startup.h"
 #include "harness.h"
 #include "ui/main_window.h"
-#include "ui/settings_window_design.h"
 #include "ui/text_bridge.h"
 #include "ui/window_frame.h"
 
@@ -208,7 +208,7 @@ void RandomDriver::startWindow() {
     // Start-up seeds from the clock; the first drill is built again from the
     // run's seed, so that the run repeats exactly.
     seedRandom(drill.random, static_cast<std::int32_t>(rng_.next() & 0x7FFFFFFF));
-    if (drill.session.questions.length() > 0) generateDrill(drill);
+    if (drill.session.records.length() > 0) generateDrill(drill);
     centreOnScreen(*window_);
     window_->show();
     activate(window_.get());
@@ -302,7 +302,7 @@ void RandomDriver::typeAnswer() {
 
 void RandomDriver::answerRight() {
     const DrillSession& session = window_->drill().session;
-    QString answer = toQString(session.correctAnswers.at(session.currentIndex));
+    QString answer = toQString(session.records.at(session.currentIndex).correctAnswer);
     if (rng_.percent(10)) answer = QStringLiteral("0") + answer;
     if (rng_.percent(5)) answer += QStringLiteral(" ");
     QWidget* box = control(design(Ctl::AnswerBox).name);
@@ -336,7 +336,7 @@ void RandomDriver::enterInAnswerBox() {
 
 void RandomDriver::editCountBox() {
     QWidget* box = control(design(Ctl::CountBox).name);
-    const QString count = countText(rng_, window_->drill().session.questions.length());
+    const QString count = countText(rng_, window_->drill().session.records.length());
     QTest::mouseClick(box, Qt::LeftButton);
     switch (rng_.below(5)) {
         case 0:
@@ -553,8 +553,8 @@ void RandomDriver::settingsAction(QWidget* settings) {
     }
     if (p < 65) {
         auto* box = static_cast<QCheckBox*>(
-            inside(settings, rng_.percent(50) ? kQuestionKinds[0].checkBox.name
-                                              : kQuestionKinds[1].checkBox.name));
+            inside(settings, rng_.percent(50) ? settings_design::kKindCheckBoxes[0].name
+                                              : settings_design::kKindCheckBoxes[1].name));
         note(QStringLiteral("toggle %1").arg(box->objectName()));
         if (rng_.percent(50)) {
             QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
@@ -601,28 +601,14 @@ void RandomDriver::check() {
     if (!window_) return;
     const Drill& drill = window_->drill();
     const DrillSession& s = drill.session;
-    const int questions = s.questions.length();
-    if (s.correctAnswers.length() != questions || s.userAnswers.length() != questions) {
-        fail(QStringLiteral("question lists differ: %1 questions, %2 correct answers, %3 answers")
-                 .arg(questions)
-                 .arg(s.correctAnswers.length())
-                 .arg(s.userAnswers.length()));
-    }
-    const int wrong = s.wrongQuestions.length();
-    if (s.wrongCorrectAnswers.length() != wrong || s.wrongUserAnswers.length() != wrong) {
-        fail(QStringLiteral("wrong lists differ: %1, %2, %3")
-                 .arg(wrong)
-                 .arg(s.wrongCorrectAnswers.length())
-                 .arg(s.wrongUserAnswers.length()));
-    }
+    const int wrong = s.wrongRecords.length();
     if (drill.gradings == lastGradings_ && wrong != lastWrongLength_) {
-        fail(QStringLiteral("wrong lists changed from %1 to %2 without a grading")
+        fail(QStringLiteral("wrong records changed from %1 to %2 without a grading")
                  .arg(lastWrongLength_)
                  .arg(wrong));
     }
     lastGradings_ = drill.gradings;
     lastWrongLength_ = wrong;
-    if (s.answeredCount < 0) fail(QStringLiteral("answeredCount %1").arg(s.answeredCount));
 
     const QString answerCaption =
         static_cast<QPushButton*>(control(design(Ctl::Answer).name))->text();

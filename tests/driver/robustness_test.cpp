@@ -15,15 +15,15 @@
 #include <cstdint>
 #include <memory>
 
+#include "design/main_window.h"
+#include "design/report_window.h"
+#include "design/settings_window.h"
 #include "engine/generation.h"
-#include "engine/main_window_design.h"
 #include "engine/startup.h"
 #include "harness.h"
 #include "rules/codepage.h"
 #include "ui/main_window.h"
 #include "ui/number_edit.h"
-#include "ui/report_window_design.h"
-#include "ui/settings_window_design.h"
 #include "ui/text_bridge.h"
 
 namespace numbrio::driver {
@@ -82,13 +82,15 @@ class Robustness : public ::testing::Test {
     void generate(int count) {
         setCount(QString::number(count));
         click(design(Ctl::Generate).name);
-        ASSERT_EQ(d.session.questions.length(), count);
+        ASSERT_EQ(d.session.records.length(), count);
     }
     void answer(const QString& text) {
         retype(answerBox(), text);
         QTest::keyClick(answerBox(), Qt::Key_Return);
     }
-    QString correct(int question) { return toQString(d.session.correctAnswers.at(question)); }
+    QString correct(int question) {
+        return toQString(d.session.records.at(question).correctAnswer);
+    }
     // Ticks until the countdown stops: the time-out has handed in.
     void runOutOfTime() {
         while (gate.tick()) {
@@ -232,9 +234,9 @@ TEST_P(TimeOutOnTop, GradesOnceAndTheResumedOperationChangesNothing) {
 
     EXPECT_EQ(opened, QStringList({QString::fromUtf8(c.shows), kTimeUp, "ReportWindow"}));
     expectGradedOnce();
-    EXPECT_EQ(d.session.wrongQuestions.length(), c.wrong);
-    EXPECT_EQ(d.session.questions.length(), 3);
-    EXPECT_EQ(d.session.answeredCount, c.answered);
+    EXPECT_EQ(d.session.wrongRecords.length(), c.wrong);
+    EXPECT_EQ(d.session.records.length(), 3);
+    EXPECT_EQ(answeredCount(d.session), c.answered);
 }
 
 const OnTopCase kOnTop[] = {
@@ -270,8 +272,8 @@ TEST_P(CountChanged, NavigationAnsweringAndGradingStayWithTheDrillOnShow) {
               QStringLiteral("第3题，共3题"));
 
     answer(QStringLiteral("-1"));  // never right: no question has a negative answer
-    EXPECT_EQ(d.session.answeredCount, 2);
-    EXPECT_EQ(d.session.userAnswers.length(), 3);
+    EXPECT_EQ(answeredCount(d.session), 2);
+    EXPECT_EQ(d.session.records.length(), 3);
 
     thenPress("确定");
     click(design(Ctl::HandIn).name);
@@ -282,17 +284,16 @@ TEST_P(CountChanged, NavigationAnsweringAndGradingStayWithTheDrillOnShow) {
     figures.removeLast();  // the verdict
     EXPECT_EQ(figures, QStringList({"3", "1", "2", "2"}));
     expectGradedOnce();
-    EXPECT_EQ(d.session.questions.length(), 3);
+    EXPECT_EQ(d.session.records.length(), 3);
     EXPECT_EQ(wrongListLines().size(), 2);
 }
 
 // One count through the real count box; which counts the drill on show
 // ignores is the engine's table (CountChangedDuringADrill).
-INSTANTIATE_TEST_SUITE_P(Counts, CountChanged, ::testing::Values("2"),
-                         [](const auto& info) {
-                             const std::string box = info.param;
-                             return box[0] == '-' ? "Minus" + box.substr(1) : "Box" + box;
-                         });
+INSTANTIATE_TEST_SUITE_P(Counts, CountChanged, ::testing::Values("2"), [](const auto& info) {
+    const std::string box = info.param;
+    return box[0] == '-' ? "Minus" + box.substr(1) : "Box" + box;
+});
 
 // Start-up with the settings window closed leaves no drill and no time, so
 // 交卷 grades at once: a drill of no questions, whatever the count box says.
@@ -315,8 +316,8 @@ TEST_F(Robustness, HandInBeforeAnyDrillWithTheLargestCount) {
     EXPECT_EQ(opened, QStringList({QStringLiteral("题目数不可为0"), "ReportWindow"}));
     EXPECT_EQ(figures.value(4), QStringLiteral("本次练习没有做！！！"));
     EXPECT_EQ(drill.gradings, 1u);
-    EXPECT_EQ(drill.session.wrongQuestions.length(), 0);
-    EXPECT_EQ(drill.session.wrongUserAnswers.length(), 0);
+    EXPECT_EQ(drill.session.wrongRecords.length(), 0);
+    EXPECT_EQ(drill.session.wrongRecords.length(), 0);
 }
 
 // --- A main window destroyed while shown --------------------------------------
@@ -368,8 +369,9 @@ TEST_P(AllowanceBeyondTheCountdown, IsRefused) {
     setCount(QString::number(c.count));
     click(design(Ctl::Generate).name);
 
-    EXPECT_EQ(opened, QStringList({"SettingsWindow", QStringLiteral("总时间不可超过2147483647秒")}));
-    EXPECT_EQ(d.session.questions.length(), 0);
+    EXPECT_EQ(opened,
+              QStringList({"SettingsWindow", QStringLiteral("总时间不可超过2147483647秒")}));
+    EXPECT_EQ(d.session.records.length(), 0);
     EXPECT_FALSE(w.countdownTimer().isActive());
     EXPECT_EQ(d.gradings, 0u);
     EXPECT_EQ(w.focusWidget(), countBox());
@@ -403,14 +405,14 @@ TEST_P(PastedAnswer, KeepsWhatGbkCannotHoldAsAQuestionMark) {
     const PastedCase& c = GetParam();
     d.settings.minOperand = d.settings.maxOperand = 6;
     generate(1);
-    const QString question = toQString(d.session.questions.at(1));
+    const QString question = toQString(d.session.records.at(1).question);
 
     QTest::mouseClick(answerBox(), Qt::LeftButton);
     pasteInto(answerBox(), c.pasted, true);
     QTest::keyClick(answerBox(), Qt::Key_Return);
 
-    EXPECT_EQ(gbkToUtf8(d.session.userAnswers.at(1)), c.stored);
-    EXPECT_EQ(d.session.answeredCount, 1);
+    EXPECT_EQ(gbkToUtf8(d.session.records.at(1).givenAnswer), c.stored);
+    EXPECT_EQ(answeredCount(d.session), 1);
     EXPECT_EQ(get<QLineEdit>(design(Ctl::AnswerBox).name)->text(), QString::fromUtf8(c.stored));
     EXPECT_EQ(get<QPushButton>(design(Ctl::Answer).name)->text(), QStringLiteral("修改"));
 

@@ -19,10 +19,21 @@
 
 namespace numbrio::testing {
 
-inline std::vector<std::string> utf8List(const TextList& list) {
+// One field of every record, in order, as UTF-8.
+inline std::vector<std::string> utf8List(const QuestionRecords& records,
+                                         Text QuestionRecord::*field) {
     std::vector<std::string> out;
-    for (int i = 1; i <= list.length(); ++i) out.push_back(gbkToUtf8(list.at(i)));
+    for (const QuestionRecord& record : records) out.push_back(gbkToUtf8(record.*field));
     return out;
+}
+inline std::vector<std::string> questionsOf(const QuestionRecords& records) {
+    return utf8List(records, &QuestionRecord::question);
+}
+inline std::vector<std::string> correctAnswersOf(const QuestionRecords& records) {
+    return utf8List(records, &QuestionRecord::correctAnswer);
+}
+inline std::vector<std::string> givenAnswersOf(const QuestionRecords& records) {
+    return utf8List(records, &QuestionRecord::givenAnswer);
 }
 
 // Everything a refused or declined action must leave alone: the whole run's
@@ -39,16 +50,16 @@ struct DrillState {
     std::size_t reports = 0;
 
     static DrillState of(const Drill& drill, const FakeMainWindow& fake) {
-        return {drill.settings, drill.session, drill.random,      drill.gradings,
-                fake.texts,     fake.enabled,  fake.visible,      fake.colours,
+        return {drill.settings, drill.session,    drill.random,       drill.gradings,
+                fake.texts,     fake.enabled,     fake.visible,       fake.colours,
                 fake.height,    fake.timerPeriod, fake.reports.size()};
     }
 };
 
 inline void expectSameState(const DrillState& before, const DrillState& after) {
-    // The lists first, as text, so that a failure shows what changed in them.
-    EXPECT_EQ(utf8List(after.session.questions), utf8List(before.session.questions));
-    EXPECT_EQ(utf8List(after.session.userAnswers), utf8List(before.session.userAnswers));
+    // The records first, as text, so that a failure shows what changed in them.
+    EXPECT_EQ(questionsOf(after.session.records), questionsOf(before.session.records));
+    EXPECT_EQ(givenAnswersOf(after.session.records), givenAnswersOf(before.session.records));
     EXPECT_TRUE(after.session == before.session) << "the session changed";
     EXPECT_TRUE(after.settings == before.settings) << "the settings changed";
     EXPECT_TRUE(after.random == before.random) << "questions were drawn";
@@ -105,7 +116,6 @@ class DrillFixture : public ::testing::Test {
         return ::testing::AssertionSuccess();
     }
 
-    std::vector<std::string> list(const TextList& l) const { return utf8List(l); }
     DrillState state() const { return DrillState::of(drill, fake); }
 
     FakeMainWindow fake;

@@ -1,44 +1,10 @@
 #include "tests/engine/fake_main_window.h"
 
+#include "design/main_window.h"
 #include "engine/generation.h"
-#include "engine/main_window_design.h"
 #include "rules/codepage.h"
 
 namespace numbrio::testing {
-
-const char* ctlName(Ctl control) {
-    switch (control) {
-        case Ctl::QuestionNumber:
-            return "QuestionNumber";
-        case Ctl::AnswerCaption:
-            return "AnswerCaption";
-        case Ctl::CountCaption:
-            return "CountCaption";
-        case Ctl::Question:
-            return "Question";
-        case Ctl::Countdown:
-            return "Countdown";
-        case Ctl::WrongList:
-            return "WrongList";
-        case Ctl::AnswerBox:
-            return "AnswerBox";
-        case Ctl::CountBox:
-            return "CountBox";
-        case Ctl::Previous:
-            return "Previous";
-        case Ctl::Next:
-            return "Next";
-        case Ctl::HandIn:
-            return "HandIn";
-        case Ctl::Generate:
-            return "Generate";
-        case Ctl::WrongListToggle:
-            return "WrongListToggle";
-        case Ctl::Answer:
-            return "Answer";
-    }
-    return "?";
-}
 
 FakeMainWindow::FakeMainWindow() {
     for (std::size_t i = 0; i < kMainControlCount; ++i) {
@@ -82,9 +48,9 @@ void FakeMainWindow::setFocus(Ctl control) {
     log.push_back(std::string("focus ") + ctlName(control));
 }
 
-void FakeMainWindow::setWindowHeight(int h) {
-    height = h;
-    log.push_back("height " + std::to_string(h));
+void FakeMainWindow::setWindowStretched(bool stretched) {
+    height = stretched ? kStretchedHeight : kNormalHeight;
+    log.push_back("height " + std::to_string(height));
 }
 
 void FakeMainWindow::setTimerPeriod(int ms) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "design/main_window.h"
 #include "engine/drill.h"
 #include "engine/report.h"
 
@@ -28,7 +29,7 @@ class FakeMainWindow : public MainControls {
     void setVisible(Ctl control, bool visible) override;
     void setTextColor(Ctl control, Rgb colour) override;
     void setFocus(Ctl control) override;
-    void setWindowHeight(int height) override;
+    void setWindowStretched(bool stretched) override;
     void setTimerPeriod(int milliseconds) override;
     bool showSettingsWindow() override;
     void openReport(const ReportContent& content) override;
@@ -50,7 +51,7 @@ class FakeMainWindow : public MainControls {
     std::map<Ctl, bool> visible;
     std::map<Ctl, Rgb> colours;
     Ctl focus = Ctl::CountBox;
-    int height = 240;
+    int height = kNormalHeight;  // outer, as the design has it
     int timerPeriod = 0;
     int textChangesOfCountBox = 0;
 
@@ -68,7 +69,5 @@ class FakeMainWindow : public MainControls {
     // them. Without it the window is closed without storing anything.
     std::function<bool()> onSettings;
 };
-
-const char* ctlName(Ctl control);
 
 }  // namespace numbrio::testing

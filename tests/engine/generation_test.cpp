@@ -85,9 +85,9 @@ class DrawTest : public DrillFixture, public ::testing::WithParamInterface<DrawC
 TEST_P(DrawTest, DrawsOperandsThenOperationPerQuestion) {
     const DrawCase& c = GetParam();
     generate(c.count, c.seed, c.kinds, 4, c.minOperand, c.maxOperand);
-    EXPECT_EQ(list(drill.session.questions), c.questions);
-    EXPECT_EQ(list(drill.session.correctAnswers), c.answers);
-    EXPECT_EQ(list(drill.session.userAnswers), Lines(c.questions.size(), ""));
+    EXPECT_EQ(questionsOf(drill.session.records), c.questions);
+    EXPECT_EQ(correctAnswersOf(drill.session.records), c.answers);
+    EXPECT_EQ(givenAnswersOf(drill.session.records), Lines(c.questions.size(), ""));
 }
 
 const DrawCase kDraws[] = {
@@ -174,14 +174,14 @@ TEST_F(GenerateDrill, ShowsQuestionOneAndResetsTheWindow) {
     EXPECT_EQ(fake.timerPeriod, 1000);
     EXPECT_TRUE(fake.messages.empty());
     EXPECT_EQ(drill.session.currentIndex, 1);
-    EXPECT_EQ(drill.session.answeredCount, 0);
+    EXPECT_EQ(answeredCount(drill.session), 0);
     EXPECT_EQ(drill.session.remainingSeconds, 12);
     EXPECT_TRUE(fake.messages.empty());
 }
 
 TEST_F(GenerateDrill, OneQuestionLeavesOnlyNextEnabled) {
     generate(1);
-    EXPECT_EQ(drill.session.questions.length(), 1);
+    EXPECT_EQ(drill.session.records.length(), 1);
     EXPECT_FALSE(fake.enabled[Ctl::Previous]);
     EXPECT_TRUE(fake.enabled[Ctl::Next]);
     EXPECT_EQ(fake.utf8(Ctl::QuestionNumber), "第1题，共1题");
@@ -210,21 +210,19 @@ TEST_F(GenerateDrill, MidDrillDiscardsTheOldDrillButKeepsTheWrongLists) {
     answer("12");
     countdownTick(drill);
     countdownTick(drill);
-    drill.session.wrongQuestions.append(gbk("7×8"));
-    drill.session.wrongCorrectAnswers.append("56");
-    drill.session.wrongUserAnswers.append("54");
+    drill.session.wrongRecords.append({gbk("7×8"), "56", "54", true});
     forget();
 
     generateDrill(drill);
 
     // The random source goes on from where the first drill left it.
-    EXPECT_EQ(list(drill.session.questions), Lines({"2-1", "2-1", "9-3"}));
-    EXPECT_EQ(list(drill.session.userAnswers), Lines({"", "", ""}));
-    EXPECT_EQ(drill.session.answeredCount, 0);
+    EXPECT_EQ(questionsOf(drill.session.records), Lines({"2-1", "2-1", "9-3"}));
+    EXPECT_EQ(givenAnswersOf(drill.session.records), Lines({"", "", ""}));
+    EXPECT_EQ(answeredCount(drill.session), 0);
     EXPECT_EQ(drill.session.remainingSeconds, 12);
     EXPECT_EQ(drill.session.currentIndex, 1);
-    EXPECT_EQ(list(drill.session.wrongQuestions), Lines({"7×8"}));
-    EXPECT_EQ(list(drill.session.wrongUserAnswers), Lines({"54"}));
+    EXPECT_EQ(questionsOf(drill.session.wrongRecords), Lines({"7×8"}));
+    EXPECT_EQ(givenAnswersOf(drill.session.wrongRecords), Lines({"54"}));
     EXPECT_EQ(fake.utf8(Ctl::Question), "2-1");
     EXPECT_EQ(fake.utf8(Ctl::AnswerBox), "");
     EXPECT_FALSE(fake.enabled[Ctl::Previous]);
@@ -245,7 +243,7 @@ TEST_F(GenerateDrill, BuildsQuestionCountQuestionsWhateverTheBoxShows) {
 
     generateDrill(drill);
 
-    EXPECT_EQ(drill.session.questions.length(), 5);
+    EXPECT_EQ(drill.session.records.length(), 5);
     EXPECT_EQ(drill.session.remainingSeconds, 20);
     EXPECT_EQ(fake.utf8(Ctl::QuestionNumber), "第1题，共5题");
     EXPECT_EQ(fake.utf8(Ctl::CountBox), "10");
@@ -254,8 +252,8 @@ TEST_F(GenerateDrill, BuildsQuestionCountQuestionsWhateverTheBoxShows) {
 TEST_F(GenerateDrill, BuildsTheLargestDrill) {
     generate(kMaxQuestionCount);
     EXPECT_TRUE(fake.messages.empty());
-    EXPECT_EQ(drill.session.questions.length(), kMaxQuestionCount);
-    EXPECT_EQ(drill.session.userAnswers.length(), kMaxQuestionCount);
+    EXPECT_EQ(drill.session.records.length(), kMaxQuestionCount);
+    EXPECT_EQ(drill.session.records.length(), kMaxQuestionCount);
     EXPECT_EQ(fake.utf8(Ctl::QuestionNumber), "第1题，共100000题");
 }
 

@@ -64,7 +64,7 @@ TEST_F(Grading, CountsDownTurnsRedAtTenAndTimesOut) {
     EXPECT_TRUE(fake.enabled[Ctl::WrongListToggle]);
     EXPECT_EQ(fake.reports.size(), 1u);
     EXPECT_EQ(drill.session.remainingSeconds, 0);
-    EXPECT_EQ(drill.session.wrongQuestions.length(), 10);
+    EXPECT_EQ(drill.session.wrongRecords.length(), 10);
     EXPECT_EQ(fake.utf8(Ctl::Countdown), "剩余时间：1秒") << "the label never shows 0";
 }
 
@@ -188,8 +188,8 @@ TEST_F(Grading, AnswerEmptiedAfterEntryDoesNotBlockHandIn) {
 
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_EQ(fake.messages[0].text, kConfirm);
-    EXPECT_EQ(list(drill.session.wrongQuestions), Lines({"1+0"}));
-    EXPECT_EQ(list(drill.session.wrongUserAnswers), Lines({""}));
+    EXPECT_EQ(questionsOf(drill.session.wrongRecords), Lines({"1+0"}));
+    EXPECT_EQ(givenAnswersOf(drill.session.wrongRecords), Lines({""}));
 }
 
 // Ticks go on while a hand-in box is open.
@@ -225,7 +225,7 @@ TEST_F(Grading, TimeOutWhileTheRefusalIsOpenGradesAtOnce) {
 
     EXPECT_EQ(fake.reports.size(), 1u);
     EXPECT_EQ(fake.log.back(), "report");
-    EXPECT_EQ(drill.session.wrongQuestions.length(), 2);
+    EXPECT_EQ(drill.session.wrongRecords.length(), 2);
 }
 
 // The time-out grades while the confirmation box is still open; the Yes
@@ -247,7 +247,7 @@ TEST_F(Grading, YesAfterTimeOutInsideTheConfirmationIsIgnored) {
     EXPECT_EQ(logged("report"), 1);
     EXPECT_EQ(logged("enable WrongListToggle"), 1);
     EXPECT_EQ(fake.log.back(), "report");
-    EXPECT_EQ(list(drill.session.wrongQuestions), Lines({"8+4"}));
+    EXPECT_EQ(questionsOf(drill.session.wrongRecords), Lines({"8+4"}));
 }
 
 // --- Scores and wrong lists ---------------------------------------------------
@@ -268,7 +268,7 @@ TEST_P(Score, SubtractsPointsPerWrongQuestion) {
     const ScoreCase& c = GetParam();
     generate(c.count);
     for (int i = 1; i <= c.count; ++i) {
-        const std::string right = gbkToUtf8(drill.session.correctAnswers.at(i));
+        const std::string right = gbkToUtf8(drill.session.records.at(i).correctAnswer);
         answer(c.wrong.contains(i) ? right + "9" : right);
     }
 
@@ -276,7 +276,7 @@ TEST_P(Score, SubtractsPointsPerWrongQuestion) {
 
     ASSERT_EQ(fake.reports.size(), 1u);
     EXPECT_EQ(drill.session.score, c.score);
-    EXPECT_EQ(drill.session.wrongQuestions.length(), static_cast<int>(c.wrong.size()));
+    EXPECT_EQ(drill.session.wrongRecords.length(), static_cast<int>(c.wrong.size()));
 }
 
 const ScoreCase kScores[] = {
@@ -300,24 +300,24 @@ TEST_F(Grading, WrongListsHoldWrongAndUnansweredInQuestionOrder) {
     answer("012");
     runOutOfTime();
 
-    EXPECT_EQ(list(drill.session.wrongQuestions), Lines({"8+4", "9-4"}));
-    EXPECT_EQ(list(drill.session.wrongCorrectAnswers), Lines({"12", "5"}));
-    EXPECT_EQ(list(drill.session.wrongUserAnswers), Lines({"012", ""}));
+    EXPECT_EQ(questionsOf(drill.session.wrongRecords), Lines({"8+4", "9-4"}));
+    EXPECT_EQ(correctAnswersOf(drill.session.wrongRecords), Lines({"12", "5"}));
+    EXPECT_EQ(givenAnswersOf(drill.session.wrongRecords), Lines({"012", ""}));
     EXPECT_EQ(drill.session.score, 33.33333333333332);
 }
 
 TEST_F(Grading, EachGradingReplacesTheWrongLists) {
     generate(3);
     runOutOfTime();
-    ASSERT_EQ(drill.session.wrongQuestions.length(), 3);
+    ASSERT_EQ(drill.session.wrongRecords.length(), 3);
 
     generate(1);
-    answer(gbkToUtf8(drill.session.correctAnswers.at(1)));
-    EXPECT_EQ(drill.session.wrongQuestions.length(), 3) << "kept until the next grading";
+    answer(gbkToUtf8(drill.session.records.at(1).correctAnswer));
+    EXPECT_EQ(drill.session.wrongRecords.length(), 3) << "kept until the next grading";
     handIn(drill);
-    EXPECT_EQ(drill.session.wrongQuestions.length(), 0);
-    EXPECT_EQ(drill.session.wrongCorrectAnswers.length(), 0);
-    EXPECT_EQ(drill.session.wrongUserAnswers.length(), 0);
+    EXPECT_EQ(drill.session.wrongRecords.length(), 0);
+    EXPECT_EQ(drill.session.wrongRecords.length(), 0);
+    EXPECT_EQ(drill.session.wrongRecords.length(), 0);
 }
 
 // Right only when the text is the answer's text, byte for byte.
@@ -336,7 +336,7 @@ TEST_P(AnswerText, ComparesBytes) {
     ASSERT_EQ(fake.utf8(Ctl::Question), "1+0");
     answer(GetParam().typed);
     handIn(drill);
-    EXPECT_EQ(drill.session.wrongQuestions.length(), GetParam().right ? 0 : 1);
+    EXPECT_EQ(drill.session.wrongRecords.length(), GetParam().right ? 0 : 1);
 }
 
 const AnswerTextCase kAnswerTexts[] = {
@@ -380,8 +380,8 @@ TEST_F(Grading, AnsweredThenEmptiedCountsAsDoneAndIsGradedWrong) {
     handIn(drill);
 
     ASSERT_EQ(fake.reports.size(), 1u);
-    EXPECT_EQ(list(drill.session.wrongQuestions), Lines({"1+0"}));
-    EXPECT_EQ(list(drill.session.wrongUserAnswers), Lines({""}));
+    EXPECT_EQ(questionsOf(drill.session.wrongRecords), Lines({"1+0"}));
+    EXPECT_EQ(givenAnswersOf(drill.session.wrongRecords), Lines({""}));
     EXPECT_EQ(gbkToUtf8(fake.reports[0].answeredCount), "2");
     EXPECT_EQ(gbkToUtf8(fake.reports[0].questionCount), "2");
 }

@@ -41,7 +41,7 @@ using Navigation = DrillFixture;
 TEST_F(Navigation, WalksThreeQuestions) {
     generate(3);
     const Lines questions = {"1+0", "8+4", "9-4"};
-    ASSERT_EQ(list(drill.session.questions), questions);
+    ASSERT_EQ(questionsOf(drill.session.records), questions);
     EXPECT_FALSE(fake.enabled[Ctl::Previous]);
     EXPECT_TRUE(fake.enabled[Ctl::Next]);
 
@@ -74,8 +74,8 @@ TEST_F(Navigation, AnswerStoresCountsRefocusesThenMovesOn) {
 
     answerBoxKeyDown(drill, kEnterKey);
 
-    EXPECT_EQ(list(drill.session.userAnswers), Lines({"1", "", ""}));
-    EXPECT_EQ(drill.session.answeredCount, 1);
+    EXPECT_EQ(givenAnswersOf(drill.session.records), Lines({"1", "", ""}));
+    EXPECT_EQ(answeredCount(drill.session), 1);
     EXPECT_EQ(drill.session.currentIndex, 2);
     EXPECT_EQ(fake.focus, Ctl::AnswerBox);
     EXPECT_TRUE(fake.enabled[Ctl::Previous]);
@@ -88,7 +88,7 @@ TEST_F(Navigation, AnswerStoresCountsRefocusesThenMovesOn) {
 TEST_F(Navigation, StoresTheAnswerExactlyAsTyped) {
     generate(1);
     answer(" ０1 ");
-    EXPECT_EQ(drill.session.userAnswers.at(1), gbk(" ０1 "));
+    EXPECT_EQ(drill.session.records.at(1).givenAnswer, gbk(" ０1 "));
 }
 
 TEST_F(Navigation, LastAnswerStaysOnTheLastQuestionInReviseMode) {
@@ -98,7 +98,7 @@ TEST_F(Navigation, LastAnswerStaysOnTheLastQuestionInReviseMode) {
     answer("5");
 
     EXPECT_EQ(drill.session.currentIndex, 3);
-    EXPECT_EQ(drill.session.answeredCount, 3);
+    EXPECT_EQ(answeredCount(drill.session), 3);
     EXPECT_FALSE(fake.enabled[Ctl::Next]);
     EXPECT_EQ(fake.utf8(Ctl::AnswerBox), "5");
     EXPECT_EQ(fake.utf8(Ctl::Answer), "修改");
@@ -107,8 +107,8 @@ TEST_F(Navigation, LastAnswerStaysOnTheLastQuestionInReviseMode) {
     fake.type(Ctl::AnswerBox, "6");
     forget();
     answerBoxKeyDown(drill, kEnterKey);
-    EXPECT_EQ(list(drill.session.userAnswers), Lines({"1", "12", "6"}));
-    EXPECT_EQ(drill.session.answeredCount, 3);
+    EXPECT_EQ(givenAnswersOf(drill.session.records), Lines({"1", "12", "6"}));
+    EXPECT_EQ(answeredCount(drill.session), 3);
     EXPECT_EQ(drill.session.currentIndex, 3);
     EXPECT_TRUE(fake.log.empty());
 }
@@ -134,8 +134,8 @@ TEST_F(Navigation, ReviseStoresOnlyAndStays) {
 
     submitAnswer(drill);
 
-    EXPECT_EQ(list(drill.session.userAnswers), Lines({"7", "", ""}));
-    EXPECT_EQ(drill.session.answeredCount, 1);
+    EXPECT_EQ(givenAnswersOf(drill.session.records), Lines({"7", "", ""}));
+    EXPECT_EQ(answeredCount(drill.session), 1);
     EXPECT_EQ(drill.session.currentIndex, 1);
     EXPECT_TRUE(fake.log.empty());
     EXPECT_TRUE(fake.messages.empty());
@@ -148,16 +148,16 @@ TEST_F(Navigation, AnswerEmptiedThenAnsweredAgainCountsOnce) {
     goPrevious(drill);
     answer("");  // revise mode: stored silently, no message
     EXPECT_TRUE(fake.messages.empty());
-    EXPECT_EQ(list(drill.session.userAnswers), Lines({"", "", ""}));
-    EXPECT_EQ(drill.session.answeredCount, 1);
+    EXPECT_EQ(givenAnswersOf(drill.session.records), Lines({"", "", ""}));
+    EXPECT_EQ(answeredCount(drill.session), 1);
 
     goNext(drill);
     goPrevious(drill);
     EXPECT_EQ(fake.utf8(Ctl::Answer), "答题");
     answer("1");
-    EXPECT_EQ(drill.session.answeredCount, 1);
+    EXPECT_EQ(answeredCount(drill.session), 1);
     EXPECT_EQ(drill.session.currentIndex, 2);
-    EXPECT_EQ(list(drill.session.userAnswers), Lines({"1", "", ""}));
+    EXPECT_EQ(givenAnswersOf(drill.session.records), Lines({"1", "", ""}));
 }
 
 TEST_F(Navigation, EmptyAnswerInAnswerModeOnlyAsks) {
@@ -184,7 +184,7 @@ TEST_F(Navigation, OtherKeysSubmitNothing) {
         answerBoxKeyDown(drill, key);
     }
     EXPECT_TRUE(fake.log.empty());
-    EXPECT_EQ(drill.session.answeredCount, 0);
+    EXPECT_EQ(answeredCount(drill.session), 0);
 }
 
 // --- The count box changed during a drill ----------------------------------
@@ -244,10 +244,10 @@ TEST_P(CountChangedDuringADrill, OnlyTheNextDrillHasTheNewSize) {
     goNext(drill);
     goNext(drill);
     answer("6");  // 9-4: the last question wrong, so that grading must reach it
-    EXPECT_EQ(list(drill.session.userAnswers), Lines({"1", "12", "6"}));
+    EXPECT_EQ(givenAnswersOf(drill.session.records), Lines({"1", "12", "6"}));
     handIn(drill);
     ASSERT_EQ(fake.reports.size(), 1u);
-    EXPECT_EQ(list(drill.session.wrongQuestions), Lines({"9-4"}));
+    EXPECT_EQ(questionsOf(drill.session.wrongRecords), Lines({"9-4"}));
     EXPECT_EQ(drill.session.score, 100.0 - 100.0 / 3);
     const ReportContent& report = fake.reports[0];
     EXPECT_EQ(gbkToUtf8(report.questionCount), "3");
@@ -261,10 +261,10 @@ TEST_P(CountChangedDuringADrill, OnlyTheNextDrillHasTheNewSize) {
     if (c.refusal != nullptr) {
         ASSERT_EQ(fake.messages.size(), 1u);
         EXPECT_EQ(fake.messages[0].text, c.refusal);
-        EXPECT_EQ(drill.session.questions.length(), 3);
+        EXPECT_EQ(drill.session.records.length(), 3);
     } else {
         EXPECT_TRUE(fake.messages.empty());
-        EXPECT_EQ(drill.session.questions.length(), std::stoi(c.count));
+        EXPECT_EQ(drill.session.records.length(), std::stoi(c.count));
         EXPECT_EQ(fake.utf8(Ctl::QuestionNumber), std::string("第1题，共") + c.count + "题");
     }
 }

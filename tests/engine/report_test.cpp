@@ -30,16 +30,15 @@ class ReportOf : public DrillFixture {
     // A graded drill as fillReport finds it.
     void graded(std::int32_t count, std::int32_t seconds, std::int32_t remaining,
                 std::int32_t answered, double score, int wrong) {
-        for (int i = 0; i < count; ++i) drill.session.questions.append("1+1");
+        // The first `answered` questions are answered; which of them are
+        // wrong is the wrong records' business alone.
+        for (int i = 0; i < count; ++i) {
+            drill.session.records.append({"1+1", "2", i < answered ? "2" : "", i < answered});
+        }
         drill.session.allowedSeconds = count * seconds;
         drill.session.remainingSeconds = remaining;
-        drill.session.answeredCount = answered;
         drill.session.score = score;
-        for (int i = 0; i < wrong; ++i) {
-            drill.session.wrongQuestions.append("1+1");
-            drill.session.wrongCorrectAnswers.append("2");
-            drill.session.wrongUserAnswers.append("");
-        }
+        for (int i = 0; i < wrong; ++i) drill.session.wrongRecords.append({"1+1", "2", ""});
     }
 };
 

@@ -34,9 +34,7 @@ class WrongListText : public ::testing::TestWithParam<ListCase> {};
 TEST_P(WrongListText, HasOneLinePerWrongQuestion) {
     DrillSession session;
     for (const WrongEntry& e : GetParam().entries) {
-        session.wrongQuestions.append(gbk(e.question));
-        session.wrongCorrectAnswers.append(gbk(e.correct));
-        session.wrongUserAnswers.append(gbk(e.given));
+        session.wrongRecords.append({gbk(e.question), gbk(e.correct), gbk(e.given)});
     }
     const Text text = wrongListText(session);
     EXPECT_EQ(text, gbk(GetParam().text)) << gbkToUtf8(text);

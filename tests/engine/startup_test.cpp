@@ -64,7 +64,7 @@ TEST_P(StartUpWith, WritesTheCountBoxOnceThenGenerates) {
     EXPECT_EQ(fake.log[0], "settings");
     EXPECT_EQ(fake.log[1], std::string("text CountBox ") + c.countBox);
     EXPECT_EQ(drill.settings.questionCount, c.questions);
-    EXPECT_EQ(drill.session.questions.length(), c.questions);
+    EXPECT_EQ(drill.session.records.length(), c.questions);
     if (c.questions > 0) {
         EXPECT_TRUE(fake.messages.empty());
         EXPECT_EQ(drill.session.remainingSeconds, c.questions * 4);
@@ -137,7 +137,7 @@ TEST_F(StartUp, SettingsFromTheMenuWriteAStoredCountIntoTheCountBox) {
         EXPECT_EQ(fake.utf8(Ctl::CountBox), c.countBox);
         EXPECT_EQ(drill.settings.questionCount, std::stoi(c.countBox));
         EXPECT_EQ(fake.utf8(Ctl::QuestionNumber), "第1题，共10题");
-        EXPECT_EQ(drill.session.questions.length(), 10);
+        EXPECT_EQ(drill.session.records.length(), 10);
     }
 }
 

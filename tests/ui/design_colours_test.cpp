@@ -11,17 +11,17 @@
 #include <string>
 #include <string_view>
 
+#include "design/main_window.h"
+#include "design/report_window.h"
+#include "design/settings_window.h"
 #include "engine/captions.h"
-#include "engine/main_window_design.h"
 #include "engine/report.h"
 #include "rules/codepage.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/report_window.h"
-#include "ui/report_window_design.h"
 #include "ui/settings_window.h"
-#include "ui/settings_window_design.h"
 #include "ui_test_support.h"
 
 namespace numbrio {
@@ -69,7 +69,7 @@ struct WindowCase {
 std::unique_ptr<QWidget> stretchedMainWindow(DrillSettings&, MessageBoxes&) {
     auto window = std::make_unique<MainWindow>();
     window->setText(Ctl::WrongList, gbk("1+1=2    你的答案3"));
-    window->setWindowHeight(kStretchedHeight);
+    window->setWindowStretched(true);
     return window;
 }
 

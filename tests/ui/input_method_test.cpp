@@ -9,12 +9,12 @@
 #include <QTest>
 #include <functional>
 
+#include "design/main_window.h"
+#include "design/settings_window.h"
 #include "engine/generation.h"
-#include "engine/main_window_design.h"
 #include "ui/main_window.h"
 #include "ui/number_edit.h"
 #include "ui/settings_window.h"
-#include "ui/settings_window_design.h"
 #include "ui/text_bridge.h"
 #include "ui_test_support.h"
 
@@ -231,11 +231,11 @@ TEST_F(InputMethodAnswer, EnterThatConfirmsAPreEditDoesNotSubmit) {
     QTest::keyClick(answerBox, Qt::Key_Return);
     commit(answerBox, "5");
     EXPECT_EQ(d.session.currentIndex, 1);
-    EXPECT_EQ(d.session.answeredCount, 0);
+    EXPECT_EQ(answeredCount(d.session), 0);
     EXPECT_EQ(answerBox->text(), "5");
 
     QTest::keyClick(answerBox, Qt::Key_Return);
-    EXPECT_EQ(toQString(d.session.userAnswers.at(1)), "5");
+    EXPECT_EQ(toQString(d.session.records.at(1).givenAnswer), "5");
     EXPECT_EQ(d.session.currentIndex, 2);
 }
 
@@ -243,8 +243,8 @@ TEST_F(InputMethodAnswer, CommittedAnswerIsStoredAsCommitted) {
     NoModalWatchdog noBox;
     commit(answerBox, "-12");
     QTest::keyClick(answerBox, Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_EQ(toQString(d.session.userAnswers.at(1)), "-12");
-    EXPECT_EQ(d.session.answeredCount, 1);
+    EXPECT_EQ(toQString(d.session.records.at(1).givenAnswer), "-12");
+    EXPECT_EQ(answeredCount(d.session), 1);
 }
 
 }  // namespace

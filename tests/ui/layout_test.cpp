@@ -24,7 +24,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/main_window_design.h"
+#include "design/main_window.h"
+#include "design/report_window.h"
+#include "design/settings_window.h"
 #include "engine/question_kinds.h"
 #include "rules/codepage.h"
 #include "ui/colours.h"
@@ -32,9 +34,7 @@
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/report_window.h"
-#include "ui/report_window_design.h"
 #include "ui/settings_window.h"
-#include "ui/settings_window_design.h"
 #include "ui/window_frame.h"
 #include "ui_test_support.h"
 
@@ -98,7 +98,7 @@ WindowCase settingsWindow() {
     c.clientSize = {141, 203};
     c.modal = true;
     c.controls.assign(d::kControls.begin(), d::kControls.end());
-    for (const QuestionKind& kind : kQuestionKinds) c.controls.push_back(kind.checkBox);
+    c.controls.insert(c.controls.end(), d::kKindCheckBoxes.begin(), d::kKindCheckBoxes.end());
     c.filled = {d::kMinimum.name, d::kMaximum.name, d::kSeconds.name, d::kCount.name};
     c.boxesFitTheirFont = true;
     return c;
@@ -229,10 +229,10 @@ INSTANTIATE_TEST_SUITE_P(Windows, WindowLayout,
 TEST(MainWindowLayout, HeightSwitchesTheWrongListInAndOutOfSight) {
     MainWindow window;
     const QRect group = control(&window, kWrongListGroup.name)->geometry();
-    window.setWindowHeight(kStretchedHeight);
+    window.setWindowStretched(true);
     EXPECT_EQ(window.size(), QSize(442, 410));
     EXPECT_TRUE(window.rect().contains(group));
-    window.setWindowHeight(kNormalHeight);
+    window.setWindowStretched(false);
     EXPECT_EQ(window.size(), QSize(442, 210));
     EXPECT_GE(group.top(), window.height());
 }

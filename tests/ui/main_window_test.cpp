@@ -19,14 +19,14 @@
 #include <memory>
 #include <set>
 
+#include "design/main_window.h"
+#include "design/report_window.h"
+#include "design/settings_window.h"
 #include "engine/generation.h"
 #include "engine/grading.h"
-#include "engine/main_window_design.h"
 #include "engine/navigation.h"
 #include "engine/startup.h"
 #include "ui/number_edit.h"
-#include "ui/report_window_design.h"
-#include "ui/settings_window_design.h"
 #include "ui/text_bridge.h"
 #include "ui_test_support.h"
 
@@ -46,11 +46,13 @@ using testing::textColour;
 using testing::typeInto;
 using testing::whenModalOpens;
 
-QString at(const TextList& list, int i) { return toQString(list.at(i)); }
+QString questionAt(const DrillSession& s, int i) { return toQString(s.records.at(i).question); }
+QString correctAt(const DrillSession& s, int i) { return toQString(s.records.at(i).correctAnswer); }
+QString givenAt(const DrillSession& s, int i) { return toQString(s.records.at(i).givenAnswer); }
 
-QStringList all(const TextList& list) {
+QStringList questionTexts(const QuestionRecords& records) {
     QStringList texts;
-    for (int i = 1; i <= list.length(); ++i) texts << at(list, i);
+    for (const QuestionRecord& record : records) texts << toQString(record.question);
     return texts;
 }
 
@@ -76,7 +78,7 @@ class MainWindowTest : public ::testing::Test {
     void generate(int count) {
         countBox()->writeText(QString::number(count));
         generateDrill(d);
-        ASSERT_EQ(d.session.questions.length(), count);
+        ASSERT_EQ(d.session.records.length(), count);
     }
     // Types an answer and presses Enter in the answer box.
     void answer(const QString& text) {
@@ -84,8 +86,8 @@ class MainWindowTest : public ::testing::Test {
         QTest::keyClick(answerBox(), Qt::Key_Return);
     }
     void answerAllRight() {
-        for (int i = 1; i <= d.session.questions.length(); ++i) {
-            answer(at(d.session.correctAnswers, i));
+        for (int i = 1; i <= d.session.records.length(); ++i) {
+            answer(correctAt(d.session, i));
         }
     }
 
@@ -113,7 +115,7 @@ TEST_F(MainWindowTest, TabReachesTheWrongListOnlyWhileItIsInSight) {
           design(Ctl::CountBox).name, design(Ctl::Generate).name}) {
         EXPECT_TRUE(atNormalHeight.contains(QString::fromUtf8(name))) << name;
     }
-    w.setWindowHeight(440);
+    w.setWindowStretched(true);
     EXPECT_TRUE(focusChain().contains(QString::fromUtf8(design(Ctl::WrongList).name)));
 }
 
@@ -181,11 +183,11 @@ TEST_P(MainWindowEnter, SubmitsTheAnswer) {
     generate(3);
     typeInto(answerBox(), "5");
     QTest::keyClick(answerBox(), c.key, c.modifiers);
-    EXPECT_EQ(at(d.session.userAnswers, 1), "5");
-    EXPECT_EQ(d.session.answeredCount, 1);
+    EXPECT_EQ(givenAt(d.session, 1), "5");
+    EXPECT_EQ(answeredCount(d.session), 1);
     EXPECT_EQ(d.session.currentIndex, 2);
     EXPECT_EQ(caption(design(Ctl::QuestionNumber).name), QStringLiteral("第2题，共3题"));
-    EXPECT_EQ(caption(design(Ctl::Question).name), at(d.session.questions, 2));
+    EXPECT_EQ(caption(design(Ctl::Question).name), questionAt(d.session, 2));
     EXPECT_EQ(answerBox()->text(), "");
 }
 
@@ -255,13 +257,13 @@ TEST_F(MainWindowTest, RightPressOnGenerateOpensTheSettingsMenu) {
     const QAction* item = menu.actions().first();
     EXPECT_EQ(item->text(), QStringLiteral("设置"));
     EXPECT_TRUE(item->isVisible() && item->isEnabled() && !item->isCheckable());
-    EXPECT_EQ(d.session.questions.length(), 0) << "the press generated a drill";
+    EXPECT_EQ(d.session.records.length(), 0) << "the press generated a drill";
     menu.close();
 
     // A left click generates as usual and shows no menu.
     QTest::mouseClick(button(design(Ctl::Generate).name), Qt::LeftButton);
     EXPECT_FALSE(menu.isVisible());
-    EXPECT_EQ(d.session.questions.length(), 10);
+    EXPECT_EQ(d.session.records.length(), 10);
 }
 
 // The right press that opens the menu leaves the focus in the answer box:
@@ -271,7 +273,7 @@ TEST_F(MainWindowTest, RightPressOnGenerateLeavesTheFocusWhereItWas) {
     generate(3);
     showActive(w);
     ASSERT_EQ(QApplication::focusWidget(), answerBox());
-    const QStringList questions = all(d.session.questions);
+    const QStringList questions = questionTexts(d.session.records);
     const QPoint onButton = button(design(Ctl::Generate).name)->mapTo(&w, QPoint(10, 12));
     QTest::mousePress(w.windowHandle(), Qt::RightButton, {}, onButton);
     QMenu& menu = w.settingsMenu();
@@ -284,7 +286,7 @@ TEST_F(MainWindowTest, RightPressOnGenerateLeavesTheFocusWhereItWas) {
     typeInto(QApplication::focusWidget(), "7");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_EQ(answerBox()->text(), "7");
-    EXPECT_EQ(all(d.session.questions), questions) << "Space generated a new drill";
+    EXPECT_EQ(questionTexts(d.session.records), questions) << "Space generated a new drill";
 
     // A left press still takes the focus, as a click does.
     QTest::mousePress(button(design(Ctl::Generate).name), Qt::LeftButton);
@@ -307,7 +309,7 @@ TEST_F(MainWindowTest, ClickOnADrillButtonLeavesTheKeyboardWithTheAnswerBox) {
         SCOPED_TRACE(design(c.button).caption);
         generate(3);
         showActive(w);
-        answer(at(d.session.correctAnswers, 1));  // on question 2: both ways open
+        answer(correctAt(d.session, 1));  // on question 2: both ways open
         typeInto(answerBox(), "4");
         countBox()->setFocus();
         if (c.reply != nullptr) answerMessage(QString::fromUtf8(c.reply));
@@ -360,7 +362,7 @@ TEST_F(MainWindowTest, SettingsMenuOpensFromTheKeyboard) {
     QTest::keyClick(&menu, Qt::Key_Down);
     QTest::keyClick(&menu, Qt::Key_Return);
     EXPECT_TRUE(opened);
-    EXPECT_EQ(d.session.questions.length(), 0) << "the keys generated a drill";
+    EXPECT_EQ(d.session.records.length(), 0) << "the keys generated a drill";
 }
 
 // During a running drill the settings open modally, the countdown goes on,
@@ -371,7 +373,7 @@ TEST_F(MainWindowTest, ChoosingSettingsFromTheMenuChangesOnlyTheSettings) {
         generate(4);
         showActive(w);
         const QString firstQuestion = caption(design(Ctl::Question).name);
-        const QStringList questions = all(d.session.questions);
+        const QStringList questions = questionTexts(d.session.records);
         const std::int32_t remaining = d.session.remainingSeconds;
         QTest::mousePress(button(design(Ctl::Generate).name), Qt::RightButton, {}, QPoint(5, 5));
         QMenu& menu = w.settingsMenu();
@@ -392,7 +394,7 @@ TEST_F(MainWindowTest, ChoosingSettingsFromTheMenuChangesOnlyTheSettings) {
         EXPECT_EQ(d.settings.questionCount, 20);
         EXPECT_EQ(d.settings.minOperand, 50);
         EXPECT_EQ(countBox()->text(), "20") << "the box shows the next drill's size";
-        EXPECT_EQ(all(d.session.questions), questions);
+        EXPECT_EQ(questionTexts(d.session.records), questions);
         EXPECT_EQ(caption(design(Ctl::Question).name), firstQuestion);
         EXPECT_LE(d.session.remainingSeconds, remaining);
     }
@@ -412,12 +414,12 @@ TEST_F(MainWindowTest, StartUpWithTheSettingsConfirmedRunsADrillOfTen) {
     EXPECT_TRUE(centred);
     EXPECT_EQ(d.settings.questionCount, 10);
     EXPECT_EQ(countBox()->text(), "10");
-    EXPECT_EQ(d.session.questions.length(), 10);
+    EXPECT_EQ(d.session.records.length(), 10);
     EXPECT_EQ(d.session.remainingSeconds, 40);
     EXPECT_TRUE(w.countdownTimer().isActive());
     EXPECT_EQ(w.countdownTimer().interval(), 1000);
     EXPECT_EQ(caption(design(Ctl::QuestionNumber).name), QStringLiteral("第1题，共10题"));
-    EXPECT_EQ(caption(design(Ctl::Question).name), at(d.session.questions, 1));
+    EXPECT_EQ(caption(design(Ctl::Question).name), questionAt(d.session, 1));
     EXPECT_EQ(w.focusWidget(), answerBox());
 }
 
@@ -441,7 +443,7 @@ TEST_F(MainWindowTest, StartUpRefusesADrillBeyondTheLimitsWithoutWrapping) {
         });
         startUp(fresh.drill());
         EXPECT_EQ(seen.text, QString::fromUtf8(c.message));
-        EXPECT_EQ(fresh.drill().session.questions.length(), 0);
+        EXPECT_EQ(fresh.drill().session.records.length(), 0);
         EXPECT_FALSE(fresh.countdownTimer().isActive());
         EXPECT_EQ(fresh.focusWidget(), control(&fresh, design(Ctl::CountBox).name));
     }
@@ -501,7 +503,7 @@ TEST_F(MainWindowTest, RefusalsAndDeclinesLeaveTheDrillRunning) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         generate(3);
-        for (int i = 1; i <= c.answered; ++i) answer(at(d.session.correctAnswers, i));
+        for (int i = 1; i <= c.answered; ++i) answer(correctAt(d.session, i));
         const std::int32_t index = d.session.currentIndex;
         SeenMessage seen;
         whenModalOpens([&seen, reply = c.reply](QWidget* box) {
@@ -520,7 +522,7 @@ TEST_F(MainWindowTest, RefusalsAndDeclinesLeaveTheDrillRunning) {
         EXPECT_EQ(seen.text, c.message);
         EXPECT_EQ(seen.title, c.title);
         EXPECT_EQ(d.gradings, 0u);
-        EXPECT_EQ(d.session.answeredCount, c.answered);
+        EXPECT_EQ(answeredCount(d.session), c.answered);
         EXPECT_EQ(d.session.currentIndex, index);
         EXPECT_TRUE(w.countdownTimer().isActive());
         EXPECT_TRUE(button(design(Ctl::HandIn).name)->isEnabled());
@@ -532,7 +534,7 @@ TEST_F(MainWindowTest, RefusalsAndDeclinesLeaveTheDrillRunning) {
 // message, the label reset and hidden, and the report without a question.
 TEST_F(MainWindowTest, TimeOutHandsInThroughTheRealWindows) {
     generate(3);
-    answer(at(d.session.correctAnswers, 1));
+    answer(correctAt(d.session, 1));
     d.session.remainingSeconds = 2;
     w.countdownTimer().setInterval(50);  // the countdown's rhythm, faster
 
@@ -581,7 +583,7 @@ TEST_F(MainWindowTest, TimeOutClosesTheBoxesAboutTheDrill) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         generate(2);
-        for (int i = 1; i <= c.answered; ++i) answer(at(d.session.correctAnswers, i));
+        for (int i = 1; i <= c.answered; ++i) answer(correctAt(d.session, i));
         const std::uint64_t gradings = d.gradings;
         QStringList seen;
         QPointer<QWidget> leftOpen;
@@ -595,7 +597,8 @@ TEST_F(MainWindowTest, TimeOutClosesTheBoxesAboutTheDrill) {
                 seen << describeMessage(timeUp).text;
                 whenModalOpens([&](QWidget* report) {
                     seen << report->objectName();
-                    EXPECT_FALSE(leftOpen && leftOpen->isVisible()) << "the old box shows over the report";
+                    EXPECT_FALSE(leftOpen && leftOpen->isVisible())
+                        << "the old box shows over the report";
                     nothingAfterTheReport = std::make_unique<NoModalWatchdog>();
                     clickButton(report, QStringLiteral("确定"));
                 });
@@ -604,8 +607,8 @@ TEST_F(MainWindowTest, TimeOutClosesTheBoxesAboutTheDrill) {
         });
         click(design(Ctl::HandIn).name);
         nothingAfterTheReport.reset();
-        EXPECT_EQ(seen, QStringList({c.box, QStringLiteral("时间到了！\n自动交卷！"),
-                                     "ReportWindow"}));
+        EXPECT_EQ(seen,
+                  QStringList({c.box, QStringLiteral("时间到了！\n自动交卷！"), "ReportWindow"}));
         EXPECT_EQ(d.gradings, gradings + 1);
         EXPECT_FALSE(w.countdownTimer().isActive());
     }
@@ -618,14 +621,14 @@ TEST(MainWindowEndToEnd, DrillHandInReportAndWrongList) {
     whenModalOpens([](QWidget* settings) { clickButton(settings, QStringLiteral("确定")); });
     startUp(d);
     showActive(w);
-    ASSERT_EQ(d.session.questions.length(), 10);
+    ASSERT_EQ(d.session.records.length(), 10);
 
     auto* answerBox = control<NumberEdit>(&w, design(Ctl::AnswerBox).name);
     const std::set<int> wrong = {2, 5, 9};
     QString wrongList;
     for (int i = 1; i <= 10; ++i) {
-        const QString question = at(d.session.questions, i);
-        const QString right = at(d.session.correctAnswers, i);
+        const QString question = questionAt(d.session, i);
+        const QString right = correctAt(d.session, i);
         EXPECT_EQ(control<QLabel>(&w, design(Ctl::Question).name)->text(), question);
         const QString given = wrong.count(i) ? right + "1" : right;
         typeInto(answerBox, given);
@@ -634,7 +637,7 @@ TEST(MainWindowEndToEnd, DrillHandInReportAndWrongList) {
             wrongList += question + "=" + right + QStringLiteral("    你的答案") + given + "\n";
         }
     }
-    EXPECT_EQ(d.session.answeredCount, 10);
+    EXPECT_EQ(answeredCount(d.session), 10);
     EXPECT_EQ(control<QPushButton>(&w, design(Ctl::Answer).name)->text(), QStringLiteral("修改"));
 
     SeenMessage confirmation;
@@ -683,7 +686,7 @@ TEST(MainWindowEndToEnd, DrillHandInReportAndWrongList) {
     EXPECT_EQ(w.size(), QSize(442, 210));
     EXPECT_EQ(listButton->text(), QStringLiteral("列出错题"));
     EXPECT_FALSE(listButton->isEnabled());
-    EXPECT_EQ(d.session.answeredCount, 0);
+    EXPECT_EQ(answeredCount(d.session), 0);
     // Nothing activates the window again after the report without a window
     // manager; the focus returns to the window's own focus widget.
     EXPECT_EQ(w.focusWidget(), answerBox);

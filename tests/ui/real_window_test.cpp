@@ -18,9 +18,10 @@
 #include <QTest>
 #include <QWindow>
 
+#include "design/main_window.h"
+#include "design/settings_window.h"
 #include "engine/captions.h"
 #include "engine/generation.h"
-#include "engine/main_window_design.h"
 #include "engine/report.h"
 #include "engine/startup.h"
 #include "rules/numbers.h"
@@ -28,7 +29,6 @@
 #include "ui/number_edit.h"
 #include "ui/report_window.h"
 #include "ui/settings_window.h"
-#include "ui/settings_window_design.h"
 #include "ui/text_bridge.h"
 #include "ui/window_frame.h"
 #include "ui_test_support.h"
@@ -93,13 +93,13 @@ TEST_F(RealWindow, MainWindowKeepsTheWrongListOutOfSightUntilStretched) {
     auto* group = control<QGroupBox>(&window, kWrongListGroup.name);
     EXPECT_TRUE(group->visibleRegion().isEmpty()) << "the wrong-answer list shows at 240";
 
-    window.setWindowHeight(kStretchedHeight);
+    window.setWindowStretched(true);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return group->visibleRegion().boundingRect() == group->rect(); }, 5000))
         << "the list is cut off at 440";
     EXPECT_EQ(window.size(), QSize(448 - kFrameWidth, 440 - kFrameHeight));
 
-    window.setWindowHeight(kNormalHeight);
+    window.setWindowStretched(false);
     EXPECT_TRUE(QTest::qWaitFor([&] { return group->visibleRegion().isEmpty(); }, 5000));
 }
 
@@ -132,7 +132,7 @@ TEST_F(RealWindow, GrowingKeepsTheWindowOnScreen) {
     window.move(window.pos().x(), area.bottom() + 1 - window.frameGeometry().height());
     ASSERT_TRUE(QTest::qWaitFor(low, 5000)) << "the window would not go to the bottom";
 
-    window.setWindowHeight(kStretchedHeight);
+    window.setWindowStretched(true);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             return window.height() == kStretchedHeight - kFrameHeight &&
@@ -283,7 +283,7 @@ TEST_F(KeyboardComesBack, AfterARefusedHandIn) {
 
 TEST_F(KeyboardComesBack, AfterTheReport) {
     startDrill(1);
-    w.setText(Ctl::AnswerBox, Text(d.session.correctAnswers.at(1)));
+    w.setText(Ctl::AnswerBox, Text(d.session.records.at(1).correctAnswer));
     control<QPushButton>(&w, design(Ctl::Answer).name)->click();
     whenModalOpens([](QWidget* question) {
         whenModalOpens([](QWidget* report) { clickButton(report, QStringLiteral("确定")); });

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "design/report_window.h"
 #include "ui/report_window.h"
-#include "ui/report_window_design.h"
 #include "ui_test_support.h"
 
 namespace numbrio {

@@ -6,11 +6,11 @@
 #include <QTest>
 #include <optional>
 
+#include "design/report_window.h"
 #include "rules/codepage.h"
 #include "ui/colours.h"
 #include "ui/design_builder.h"
 #include "ui/main_window.h"
-#include "ui/report_window_design.h"
 #include "ui_test_support.h"
 
 namespace numbrio {

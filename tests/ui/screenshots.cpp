@@ -32,13 +32,12 @@ void save(QWidget& window, const QDir& dir, const QString& name) {
 // answered, `wrong` graded wrong, `remaining` seconds left.
 ReportContent report(int count, int answered, int wrong, int remaining) {
     DrillSession session;
-    for (int i = 0; i < count; ++i) session.questions.append("1+1");
+    for (int i = 0; i < count; ++i) session.records.append({"1+1", "2", "2", i < answered});
     session.allowedSeconds = count * 4;
-    session.answeredCount = answered;
     session.remainingSeconds = remaining;
     session.score = 100.0;
     for (int i = 0; i < wrong; ++i) {
-        session.wrongQuestions.append("1+1");
+        session.wrongRecords.append({"1+1", "2"});
         session.score -= 100.0 / count;
     }
     return fillReport(session);
@@ -94,13 +93,11 @@ int main(int argc, char** argv) {
         save(dialog, dir, QStringLiteral("report-widest"));
     }
 
-    drill.session.wrongQuestions.clear();
-    drill.session.wrongCorrectAnswers.clear();
-    drill.session.wrongUserAnswers.clear();
+    drill.session.wrongRecords.clear();
     for (int i = 1; i <= 12; ++i) {
-        drill.session.wrongQuestions.append(drill.session.questions.at((i - 1) % 10 + 1));
-        drill.session.wrongCorrectAnswers.append(drill.session.correctAnswers.at((i - 1) % 10 + 1));
-        drill.session.wrongUserAnswers.append(i % 4 == 0 ? Text{} : intToText(i));
+        QuestionRecord wrong = drill.session.records.at((i - 1) % 10 + 1);
+        wrong.givenAnswer = i % 4 == 0 ? Text{} : intToText(i);
+        drill.session.wrongRecords.append(wrong);
     }
     window.setText(Ctl::WrongListToggle, gbk("列出错题"));
     toggleWrongList(drill);

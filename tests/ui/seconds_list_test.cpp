@@ -9,9 +9,9 @@
 #include <QComboBox>
 #include <QTest>
 
+#include "design/settings_window.h"
 #include "ui/message_box.h"
 #include "ui/settings_window.h"
-#include "ui/settings_window_design.h"
 #include "ui_test_support.h"
 
 namespace numbrio {

@@ -10,10 +10,10 @@
 #include <QTest>
 #include <memory>
 
+#include "design/settings_window.h"
+#include "tests/engine/settings_printer.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
-#include "tests/engine/settings_printer.h"
-#include "ui/settings_window_design.h"
 #include "ui_test_support.h"
 
 namespace numbrio {
@@ -55,8 +55,8 @@ class SettingsWindowTest : public ::testing::Test {
         retype(edit(settings_design::kMinimum.name), "3");
         retype(edit(settings_design::kMaximum.name), "17");
         retype(seconds()->lineEdit(), "7");
-        clickCheck(kQuestionKinds[0].checkBox.name);
-        clickCheck(kQuestionKinds[1].checkBox.name);
+        clickCheck(settings_design::kKindCheckBoxes[0].name);
+        clickCheck(settings_design::kKindCheckBoxes[1].name);
         retype(edit(settings_design::kCount.name), "20");
     }
 
@@ -97,8 +97,8 @@ TEST_P(SettingsWindowFill, ShowsTheCurrentSettings) {
     EXPECT_EQ(control<QLineEdit>(&window, settings_design::kMaximum.name)->text(), c.maximum);
     EXPECT_EQ(control<QComboBox>(&window, settings_design::kSeconds.name)->currentText(),
               c.seconds);
-    EXPECT_EQ(control<QCheckBox>(&window, kQuestionKinds[0].checkBox.name)->isChecked(), c.addSub);
-    EXPECT_EQ(control<QCheckBox>(&window, kQuestionKinds[1].checkBox.name)->isChecked(), c.mulDiv);
+    EXPECT_EQ(control<QCheckBox>(&window, settings_design::kKindCheckBoxes[0].name)->isChecked(), c.addSub);
+    EXPECT_EQ(control<QCheckBox>(&window, settings_design::kKindCheckBoxes[1].name)->isChecked(), c.mulDiv);
     EXPECT_EQ(control<QLineEdit>(&window, settings_design::kCount.name)->text(), "10");
 }
 
@@ -135,8 +135,8 @@ TEST_P(SettingsWindowKinds, CheckBoxesChooseTheKinds) {
     open();
     retype(edit(settings_design::kMinimum.name), "2");
     retype(edit(settings_design::kMaximum.name), "9");
-    if (c.clickAddSub) clickCheck(kQuestionKinds[0].checkBox.name);
-    if (c.clickMulDiv) clickCheck(kQuestionKinds[1].checkBox.name);
+    if (c.clickAddSub) clickCheck(settings_design::kKindCheckBoxes[0].name);
+    if (c.clickMulDiv) clickCheck(settings_design::kKindCheckBoxes[1].name);
     if (c.kinds != 0) {
         NoModalWatchdog noBox;
         clickOk();
@@ -179,7 +179,7 @@ TEST_F(SettingsWindowTest, AnEmptyBoundIsRefusedAndNothingIsStored) {
         SCOPED_TRACE(c.name);
         retype(edit(settings_design::kMinimum.name), c.minimum);
         retype(edit(settings_design::kMaximum.name), c.maximum);
-        clickCheck(kQuestionKinds[1].checkBox.name);
+        clickCheck(settings_design::kKindCheckBoxes[1].name);
         SeenMessage seen;
         answerMessage(QStringLiteral("确定"), &seen);
         clickOk();
@@ -245,7 +245,7 @@ TEST_F(SettingsWindowTest, SecondsBelowOneAreRefusedWithTheFocusOnTheirField) {
     settings = kStartUp;
     open();
     retype(edit(settings_design::kMinimum.name), "3");
-    clickCheck(kQuestionKinds[1].checkBox.name);
+    clickCheck(settings_design::kKindCheckBoxes[1].name);
     retype(seconds()->lineEdit(), "0");
     retype(edit(settings_design::kCount.name), "20");
     SeenMessage seen;
@@ -309,7 +309,7 @@ TEST_F(SettingsWindowTest, EnterClicksNothing) {
     NoModalWatchdog noBox;
     changeEverything();
     for (const char* name : {settings_design::kMinimum.name, settings_design::kMaximum.name,
-                             settings_design::kSeconds.name, kQuestionKinds[0].checkBox.name,
+                             settings_design::kSeconds.name, settings_design::kKindCheckBoxes[0].name,
                              settings_design::kCount.name, settings_design::kOk.name}) {
         SCOPED_TRACE(name);
         QWidget* widget = control(window.get(), name);
@@ -322,7 +322,7 @@ TEST_F(SettingsWindowTest, EnterClicksNothing) {
         }
     }
     EXPECT_EQ(settings, kStartUp);
-    EXPECT_FALSE(check(kQuestionKinds[0].checkBox.name)->isChecked());
+    EXPECT_FALSE(check(settings_design::kKindCheckBoxes[0].name)->isChecked());
 }
 
 // Each opening is built anew: the count box shows "10" again, whatever the

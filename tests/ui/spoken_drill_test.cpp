@@ -12,16 +12,16 @@
 #include <QTest>
 #include <vector>
 
+#include "design/main_window.h"
+#include "design/report_window.h"
 #include "engine/generation.h"
 #include "engine/grading.h"
-#include "engine/main_window_design.h"
 #include "engine/navigation.h"
 #include "engine/report.h"
 #include "rules/codepage.h"
 #include "ui/main_window.h"
 #include "ui/number_edit.h"
 #include "ui/report_window.h"
-#include "ui/report_window_design.h"
 #include "ui/text_bridge.h"
 #include "ui_test_support.h"
 
@@ -77,7 +77,7 @@ class SpokenDrillTest : public ::testing::Test {
         w.show();
         answerBox = control<NumberEdit>(&w, design(Ctl::AnswerBox).name);
     }
-    QString question(int i) const { return toQString(d.session.questions.at(i)); }
+    QString question(int i) const { return toQString(d.session.records.at(i).question); }
 
     MainWindow w;
     Drill& d = w.drill();

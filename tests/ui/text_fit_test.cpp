@@ -20,8 +20,8 @@
 #include <QStyleOption>
 #include <QTest>
 
+#include "design/main_window.h"
 #include "engine/generation.h"
-#include "engine/main_window_design.h"
 #include "engine/navigation.h"
 #include "engine/report.h"
 #include "engine/review.h"
@@ -229,9 +229,7 @@ TEST(TextFit, MainWindow) {
     window.setText(Ctl::QuestionNumber, gbk("第1题，共10题"));
 
     for (int i = 1; i <= 12; ++i) {
-        drill.session.wrongQuestions.append(gbk("10×10"));
-        drill.session.wrongCorrectAnswers.append(gbk("100"));
-        drill.session.wrongUserAnswers.append(gbk("-2147483648"));
+        drill.session.wrongRecords.append({gbk("10×10"), gbk("100"), gbk("-2147483648")});
     }
     control<QPushButton>(&window, design(Ctl::WrongListToggle).name)
         ->setText(QStringLiteral("列出错题"));

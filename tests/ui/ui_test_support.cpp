@@ -13,8 +13,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "design/report_window.h"
 #include "rules/codepage.h"
-#include "ui/report_window_design.h"
 #include "ui/window_frame.h"
 
 namespace numbrio::testing {

@@ -575,15 +575,81 @@ tests.presets_from_the_address = async (browser, base) => {
 
   const bad = await Page.open(browser, base, '?min=x&seconds=0&count=100001&kinds=mul&max=20&colour=red');
   equal(await bad.settingValues(), ['0', '20', '4', true, false, '10'], 'defaults for the bad values, the good one kept');
-  const notice = await bad.page.$eval('#notice', (n) => [n.hidden, n.textContent, n.getAttribute('role')]);
-  equal(notice, [false, '网址中的 min=x 无效（应为整数）；网址中的 seconds=0 无效（应为不小于1的整数）；' +
-    '网址中的 count=100001 无效（应为1到100000的整数）；网址中的 kinds=mul 无效（应为 addsub、muldiv 或 all）；' +
-    '网址中的 colour=red 无效（没有这个设置）。这些设置用默认值。', 'alert'], 'the notice');
+  const notice = await bad.page.$eval('#notice', (n) => [n.hidden, n.querySelector('[role=alert]').textContent]);
+  equal(notice, [false, '网址中的“min=x”无效（应为整数）；网址中的“seconds=0”无效（应为不小于1的整数）；' +
+    '网址中的“count=100001”无效（应为1到100000的整数）；网址中的“kinds=mul”无效（应为 addsub、muldiv 或 all）；' +
+    '网址中的“colour=red”无效（没有这个设置）。这些设置用默认值。'], 'the notice');
 
   // A setting named twice, once badly, keeps its default, as the notice says.
   const twice = await Page.open(browser, base, '?min=5&min=x&count=3');
   equal(await twice.settingValues(), ['0', '10', '4', true, false, '3'], 'min named twice');
-  equal(await twice.page.$eval('#notice', (n) => n.textContent), '网址中的 min=x 无效（应为整数）。这些设置用默认值。', 'its notice');
+  equal(await twice.page.$eval('#notice [role=alert]', (n) => n.textContent), '网址中的“min=x”无效（应为整数）。这些设置用默认值。', 'its notice');
+};
+
+const desktop = { width: 1366, height: 768 };
+
+// Links the settings window would take field by field but not as a whole,
+// or whose names hide a space: refused with the link's notice, the settings
+// window opening with the defaults, and 确定 starting the default drill.
+tests.link_refusals = async (browser, base) => {
+  const rows = [
+    ['?seconds=2147483647&count=2', '网址中的“seconds=2147483647”和“count=2”无效（总时间不可超过2147483647秒）。这些设置用默认值。'],
+    ['?seconds=300000000&min=3', '网址中的“seconds=300000000”无效（总时间不可超过2147483647秒）。这些设置用默认值。'],
+    ['?%20count=20', '网址中的“ count=20”无效（没有这个设置）。这些设置用默认值。'],
+  ];
+  for (const [query, text] of rows) {
+    const p = await Page.open(browser, base, query, { viewport: desktop });
+    equal(await p.page.$eval('#notice [role=alert]', (n) => n.textContent), text, `the notice of ${query}`);
+    const min = query.includes('min=3') ? '3' : '0';
+    equal(await p.settingValues(), [min, '10', '4', true, false, '10'], `the settings of ${query}`);
+    await p.start();
+    equal([await p.text('QuestionNumber'), await p.text('Countdown')], ['第1题，共10题', '剩余时间：40秒'], `the drill of ${query}`);
+    check(p.errors.length === 0, `page errors: ${p.errors}`);
+  }
+};
+
+// The link's notice closes by its button, named for a screen reader, with
+// the keyboard (Shift+Tab from the window's first field reaches it), the
+// mouse or a finger; the keyboard then goes back to the settings window.
+tests.link_notice_closes = async (browser, base) => {
+  const ways = {
+    keyboard: async (p) => {
+      await p.page.keyboard.down('Shift');
+      await p.page.keyboard.press('Tab');
+      await p.page.keyboard.up('Shift');
+      equal(await p.page.evaluate(() => document.activeElement.getAttribute('aria-label')), '关闭提示', 'Shift+Tab to the close button');
+      await p.page.keyboard.press('Enter');
+    },
+    mouse: async (p) => { await p.page.click('#notice .dismiss'); },
+    touch: async (p) => {
+      const box = await (await p.page.$('#notice .dismiss')).boundingBox();
+      await p.page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+    },
+  };
+  for (const [way, close] of Object.entries(ways)) {
+    if (way === 'touch' && firefox) continue;  // Firefox ESR over BiDi cannot touch
+    const viewport = way === 'touch' ? { ...desktop, hasTouch: true } : desktop;
+    const p = await Page.open(browser, base, '?count=0', { viewport });
+    const name = await p.page.$eval('#notice .dismiss', (b) => [b.tagName, b.getAttribute('aria-label')]);
+    equal(name, ['BUTTON', '关闭提示'], 'a button with a name');
+    await p.page.focus('section[data-name="SettingsWindow"][data-window] [data-name="编辑框1"]');
+    await close(p);
+    await p.until(() => document.getElementById('notice').hidden, `the notice closed by ${way}`);
+    equal(await p.focused(), '编辑框1', `the keyboard back in the settings window after ${way}`);
+    check(p.errors.length === 0, `page errors: ${p.errors}`);
+  }
+};
+
+// Closing the first settings window by its close box keeps the link's
+// settings, its count among them.
+tests.link_kept_when_settings_closed = async (browser, base) => {
+  const p = await Page.open(browser, base, '?count=7&seconds=5', { viewport: desktop });
+  await p.page.click('section[data-name="SettingsWindow"][data-window] .close');
+  await p.until(() => !document.querySelector('section[data-name="MainWindow"]').hidden, 'the main window');
+  equal(await p.top(), null, 'no message box');
+  equal([await p.text('QuestionNumber'), await p.text('Countdown'), await p.text('CountBox')],
+    ['第1题，共7题', '剩余时间：35秒', '7'], 'the drill of the link');
+  check(p.errors.length === 0, `page errors: ${p.errors}`);
 };
 
 tests.end_and_reload = async (browser, base) => {
@@ -874,7 +940,7 @@ tests.countdown_counts_time_away = async (browser, base) => {
 // not offer, or touch the page, which Firefox ESR over BiDi cannot.
 const firefoxTests = ['whole_drill', 'hand_in_refused_then_confirmed', 'time_out_while_a_box_is_open',
   'nothing_done', 'wrong_answer_list', 'settings_refusals', 'revision_and_wrong_list_said',
-  'presets_from_the_address', 'end_and_reload', 'tab_order', 'works_offline_once_loaded', 'page_fits_the_window',
+  'presets_from_the_address', 'link_refusals', 'link_notice_closes', 'link_kept_when_settings_closed', 'end_and_reload', 'tab_order', 'works_offline_once_loaded', 'page_fits_the_window',
   'popup_menu_in_sight', 'windows_fit_the_page', 'window_drag_keeps_focus_and_title', 'countdown_counts_time_away'];
 
 const args = process.argv.slice(2);

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "design/report_window.h"
 #include "engine/report.h"
 #include "rules/codepage.h"
-#include "ui/report_window_design.h"
 
 namespace numbrio {
 

@@ -1,7 +1,8 @@
 #pragma once
 // A window's design as a table: each control once, with everything the
-// window builds it from. The windows read their tables; so do the engine's
-// fake main window and the window tests. Texts are UTF-8.
+// window builds it from. The Qt windows and the page generator read their
+// tables; so do the engine tests' fake main window and the window tests.
+// Texts are UTF-8. No Qt here: both front ends build from the same tables.
 #include <array>
 #include <optional>
 

@@ -3,7 +3,7 @@
 // its blanks, the verdict below and the OK button.
 #include <array>
 
-#include "engine/design.h"
+#include "design/design.h"
 #include "engine/report.h"
 
 namespace numbrio::report_design {

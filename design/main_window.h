@@ -3,7 +3,8 @@
 #include <array>
 #include <cstddef>
 
-#include "engine/design.h"
+#include "design/design.h"
+#include "engine/captions.h"
 #include "engine/main_controls.h"
 
 namespace numbrio {
@@ -51,12 +52,11 @@ inline constexpr std::array kMainWindowControls{
     ControlDesign{"按钮2", ControlKind::Button, {120, 168, 80, 32}, "下一题"},
     ControlDesign{"按钮3", ControlKind::Button, {272, 168, 72, 32}, "交卷"},
     ControlDesign{"按钮4", ControlKind::Button, {382, 2, 56, 32}, "出题"},
-    ControlDesign{"按钮5", ControlKind::Button, {368, 168, 56, 32}, "列出错题"},
-    ControlDesign{"按钮6", ControlKind::Button, {306, 89, 56, 40}, "答题"},
+    ControlDesign{"按钮5", ControlKind::Button, {368, 168, 56, 32}, kOpenListCaptionUtf8},
+    ControlDesign{"按钮6", ControlKind::Button, {306, 89, 56, 40}, kAnswerCaptionUtf8},
 };
 
-inline constexpr std::size_t kMainControlCount = kMainWindowControls.size();
-static_assert(static_cast<std::size_t>(Ctl::Answer) + 1 == kMainControlCount,
+static_assert(kMainWindowControls.size() == kMainControlCount,
               "one design row for every control, in the order of Ctl");
 
 // A pupil answers first: Tab runs from the answer box through the drill's

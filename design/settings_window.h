@@ -1,10 +1,11 @@
 #pragma once
 // The settings window's design. A box is never lower than its font needs:
 // its height here is the least it gets (0: as high as its font needs). The
-// question kinds' check boxes are in their own table, kQuestionKinds.
+// question kinds' check boxes are in their own table, kKindCheckBoxes.
 #include <array>
 
-#include "engine/design.h"
+#include "design/design.h"
+#include "engine/question_kinds.h"
 
 namespace numbrio::settings_design {
 
@@ -34,6 +35,14 @@ inline constexpr ControlDesign kCount{"编辑框3",
                                       kWhite,
                                       "题目数"};
 inline constexpr ControlDesign kOk{"按钮1", ControlKind::Button, {42, 168, 56, 32}, "确定"};
+
+// Each question kind's check box, in the order of kQuestionKinds; the window
+// places them before the count.
+inline constexpr std::array kKindCheckBoxes{
+    ControlDesign{"选择框1", ControlKind::CheckBox, {16, 101, 56, 24}, "加减"},
+    ControlDesign{"选择框2", ControlKind::CheckBox, {80, 101, 56, 24}, "乘除"},
+};
+static_assert(kKindCheckBoxes.size() == kQuestionKinds.size(), "a check box for every kind");
 
 inline constexpr std::array kControls{kMinimumCaption, kMinimum,      kMaximumCaption,
                                       kMaximum,        kSeconds,      kSecondsCaption,
