@@ -65,6 +65,6 @@ ratios=()
 for field in 1 2 3 4; do ratios+=("$(column numbrio "$field")" "$(column bare "$field")"); done
 awk -v r="${ratios[*]}" 'BEGIN {
   split(r, v, " ")
-  printf "%-12s %12.2f %12.2f %12.2f %12.2f   (Numbrio / bare; target <= 1.2)\n", "ratio",
+  printf "%-12s %12.2f %12.2f %12.2f %12.2f   (Numbrio / bare; targets: times <= 1.05, memory <= 1.2)\n", "ratio",
     v[1] / v[2], v[3] / v[4], v[5] / v[6], v[7] / v[8]
 }'

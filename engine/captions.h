@@ -12,9 +12,23 @@ namespace numbrio {
 inline constexpr const char* kAnswerCaptionUtf8 = "答题";
 inline constexpr const char* kOpenListCaptionUtf8 = "列出错题";
 
-inline const Text kAnswerCaption = gbk(kAnswerCaptionUtf8);
-inline const Text kReviseCaption = gbk("修改");
-inline const Text kOpenListCaption = gbk(kOpenListCaptionUtf8);
-inline const Text kCloseListCaption = gbk("关闭错题");
+// Each in GBK, converted when first asked for, so that start-up does not
+// unpack the code page's table before the first window is drawn.
+inline const Text& answerCaption() {
+    static const Text caption = gbk(kAnswerCaptionUtf8);
+    return caption;
+}
+inline const Text& reviseCaption() {
+    static const Text caption = gbk("修改");
+    return caption;
+}
+inline const Text& openListCaption() {
+    static const Text caption = gbk(kOpenListCaptionUtf8);
+    return caption;
+}
+inline const Text& closeListCaption() {
+    static const Text caption = gbk("关闭错题");
+    return caption;
+}
 
 }  // namespace numbrio

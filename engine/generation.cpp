@@ -132,11 +132,11 @@ void generateDrill(Drill& drill) {
     goPrevious(drill);
 
     MainControls& main = drill.main;
-    main.setText(Ctl::Answer, kAnswerCaption);
+    main.setText(Ctl::Answer, answerCaption());
     main.setEnabled(Ctl::Next, true);
     main.setWindowStretched(false);
     main.setFocus(Ctl::AnswerBox);
-    main.setText(Ctl::WrongListToggle, kOpenListCaption);
+    main.setText(Ctl::WrongListToggle, openListCaption());
     main.setEnabled(Ctl::WrongListToggle, false);
     main.setEnabled(Ctl::HandIn, true);
     // The countdown starts afresh: the whole allowance, in black, whatever the

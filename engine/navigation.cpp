@@ -58,7 +58,7 @@ void showCurrentQuestion(Drill& drill) {
 
 void refreshAnswerButton(Drill& drill) {
     const bool empty = textEquals(drill.main.text(Ctl::AnswerBox), {});
-    drill.main.setText(Ctl::Answer, empty ? kAnswerCaption : kReviseCaption);
+    drill.main.setText(Ctl::Answer, empty ? answerCaption() : reviseCaption());
 }
 
 void submitAnswer(Drill& drill) {
@@ -66,7 +66,7 @@ void submitAnswer(Drill& drill) {
     MainControls& main = drill.main;
     DrillSession& session = drill.session;
     const Text caption = main.text(Ctl::Answer);
-    if (textEquals(caption, kAnswerCaption)) {
+    if (textEquals(caption, answerCaption())) {
         const Text answer = main.text(Ctl::AnswerBox);
         if (textEquals(answer, {})) {
             showMessage(main, enterAnswerMessage, MessageButtons::OkOnly, Text{});
@@ -82,7 +82,7 @@ void submitAnswer(Drill& drill) {
         record->answered = true;
         main.setFocus(Ctl::AnswerBox);
         goNext(drill);
-    } else if (textEquals(caption, kReviseCaption)) {
+    } else if (textEquals(caption, reviseCaption())) {
         if (QuestionRecord* record = session.records.find(session.currentIndex)) {
             record->givenAnswer = main.text(Ctl::AnswerBox);
         }

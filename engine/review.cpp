@@ -28,15 +28,15 @@ Text wrongListText(const DrillSession& session) {
 
 void toggleWrongList(Drill& drill) {
     MainControls& main = drill.main;
-    if (textEquals(main.text(Ctl::WrongListToggle), kOpenListCaption)) {
+    if (textEquals(main.text(Ctl::WrongListToggle), openListCaption())) {
         main.setText(Ctl::WrongList, {});
         const Text list = wrongListText(drill.session);
         main.setWindowStretched(true);
-        main.setText(Ctl::WrongListToggle, kCloseListCaption);
+        main.setText(Ctl::WrongListToggle, closeListCaption());
         main.setText(Ctl::WrongList, list);
     } else {
         main.setWindowStretched(false);
-        main.setText(Ctl::WrongListToggle, kOpenListCaption);
+        main.setText(Ctl::WrongListToggle, openListCaption());
     }
 }
 

@@ -27,7 +27,8 @@ std::size_t pairIndex(unsigned char lead, unsigned char trail) {
     return (lead - 0x81u) * kTrailsPerLead + (trail - 0x40u) - (trail > 0x7F ? 1 : 0);
 }
 
-// Both directions of the table, unpacked from the generated text once. Every
+// Both directions of the table, unpacked from the generated text when first
+// needed: a text of ASCII alone, like the windows' numbers, needs none. Every
 // GBK character lies in the Basic Multilingual Plane, and the mapping is one
 // to one, so one array per direction holds it.
 struct Tables {
@@ -113,7 +114,8 @@ int utf8Length(std::string_view s) {
 // The code point of a well-formed sequence of `length` bytes.
 std::uint32_t codePoint(const char* s, int length) {
     static constexpr std::array<unsigned, 5> leadMask = {0, 0x7F, 0x1F, 0x0F, 0x07};
-    std::uint32_t cp = static_cast<unsigned char>(s[0]) & leadMask[static_cast<std::size_t>(length)];
+    std::uint32_t cp =
+        static_cast<unsigned char>(s[0]) & leadMask[static_cast<std::size_t>(length)];
     for (int i = 1; i < length; ++i) cp = cp << 6 | (static_cast<unsigned char>(s[i]) & 0x3Fu);
     return cp;
 }
@@ -131,7 +133,7 @@ void appendUtf8(std::uint32_t cp, std::string& out) {
 }  // namespace
 
 Text utf8ToGbk(std::string_view utf8) {
-    const Tables& t = tables();
+    const Tables* t = nullptr;  // unpacked at the first character outside ASCII
     Text out;
     out.reserve(utf8.size());
     std::size_t i = 0;
@@ -148,7 +150,8 @@ Text utf8ToGbk(std::string_view utf8) {
             continue;
         }
         const std::uint32_t cp = codePoint(utf8.data() + i, length);
-        const std::uint16_t code = cp < 0x10000 ? t.codeOf[cp] : 0;
+        if (t == nullptr) t = &tables();
+        const std::uint16_t code = cp < 0x10000 ? t->codeOf[cp] : 0;
         if (code == 0) {
             out += '?';
         } else {
@@ -161,7 +164,7 @@ Text utf8ToGbk(std::string_view utf8) {
 }
 
 std::string gbkToUtf8(std::string_view gbk) {
-    const Tables& t = tables();
+    const Tables* t = nullptr;  // unpacked at the first character outside ASCII
     std::string out;
     out.reserve(gbk.size() + gbk.size() / 2);
     std::size_t i = 0;
@@ -180,7 +183,8 @@ std::string gbkToUtf8(std::string_view gbk) {
             ++i;
             continue;
         }
-        const std::uint16_t c = t.characterOf[pairIndex(b, trail)];
+        if (t == nullptr) t = &tables();
+        const std::uint16_t c = t->characterOf[pairIndex(b, trail)];
         if (c == 0) {
             out += kReplacementUtf8;
         } else {

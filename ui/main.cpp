@@ -32,8 +32,7 @@ bool refuseWithoutChineseFont() {
 
 int main(int argc, char** argv) {
     numbrio::Presets presets;
-    if (const auto status =
-            numbrio::handleCommandLine(argc, argv, std::cout, std::cerr, presets)) {
+    if (const auto status = numbrio::handleCommandLine(argc, argv, std::cout, std::cerr, presets)) {
         return *status;
     }
 

@@ -48,8 +48,6 @@ QAccessibleInterface* quietLabelFactory(const QString&, QObject* object) {
     return new QuietLabelAccessible(label, QAccessible::StaticText);
 }
 
-const QString kLastSecondsCaption = toQString(remainingTimeCaption(kLastSeconds));
-
 constexpr std::chrono::seconds kReadableAfterReplaced{30};
 
 }  // namespace
@@ -97,7 +95,10 @@ void SpokenDrill::speakQuestion() {
 }
 
 void SpokenDrill::countdownShown(const QString& caption) {
-    if (caption == kLastSecondsCaption) say(QString::fromStdString(kLastSecondsSentence));
+    // Made on first use, not at start-up, where converting it would unpack the
+    // code page's table before the first window is drawn.
+    static const QString lastSecondsCaption = toQString(remainingTimeCaption(kLastSeconds));
+    if (caption == lastSecondsCaption) say(QString::fromStdString(kLastSecondsSentence));
 }
 
 void keepQuiet(QLabel& label) {

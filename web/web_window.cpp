@@ -112,7 +112,7 @@ void WebMainWindow::dispatch(const page::Event& event) {
                         case Ctl::WrongListToggle:
                             toggleWrongList(drill_);
                             page::announce(wrongListSentence(
-                                textEquals(text(Ctl::WrongListToggle), kCloseListCaption),
+                                textEquals(text(Ctl::WrongListToggle), closeListCaption()),
                                 drill_.session.wrongRecords.length()));
                             break;
                         default: break;
@@ -192,7 +192,7 @@ void WebMainWindow::speakPendingQuestion() {
                                     page::text(index(Ctl::AnswerBox))));
 }
 
-bool WebMainWindow::revising() const { return textEquals(text(Ctl::Answer), kReviseCaption); }
+bool WebMainWindow::revising() const { return textEquals(text(Ctl::Answer), reviseCaption()); }
 
 void WebMainWindow::sayRevision() {
     const DrillSession& session = drill_.session;
