@@ -264,20 +264,23 @@ double roundNudged(double y) {
 }  // namespace
 
 double roundReal(double x, std::int32_t decimals) {
-    if (x == 0) return x;
+    // Zero, infinities and NaN have no digits to round.
+    if (x == 0 || !std::isfinite(x)) return x;
     const double m = std::fabs(x);
     if (decimals < 0) {
         // To tens, hundreds, …: the magnitude is scaled down, rounded and
         // scaled back up.
         const double p = powerOfTen(-static_cast<std::int64_t>(decimals));
         // A step wider than any finite double rounds every finite value to 0.
-        if (std::isinf(p)) return std::isinf(m) ? x : std::copysign(0.0, x);
-        return std::copysign(roundNudged(m / p) * p, x);
+        if (std::isinf(p)) return std::copysign(0.0, x);
+        const double rounded = roundNudged(m / p) * p;
+        // Rounded up past the double's range, the value is kept as it is.
+        return std::isinf(rounded) ? x : std::copysign(rounded, x);
     }
     const double p = powerOfTen(decimals);
     const double y = m * p;
     // Past the double's range the value has no digits to round away.
-    if (std::isinf(y) && !std::isinf(m)) return x;
+    if (std::isinf(y)) return x;
     return std::copysign(roundNudged(y) / p, x);
 }
 

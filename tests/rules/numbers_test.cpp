@@ -331,7 +331,10 @@ INSTANTIATE_TEST_SUITE_P(Extremes, RoundReal,
                                          RoundRow{"WidestStepKeepsInfinity", kInf, kIntMin, kInf},
                                          RoundRow{"Infinity", kInf, 1, kInf},
                                          RoundRow{"NegativeInfinity", -kInf, 1, -kInf},
-                                         RoundRow{"NotANumber", kNaN, 1, kNaN}),
+                                         RoundRow{"NotANumber", kNaN, 1, kNaN},
+                                         RoundRow{"NotANumberWidestStep", kNaN, kIntMin, kNaN},
+                                         RoundRow{"InfinityMostDecimals", kInf, kIntMax, kInf},
+                                         RoundRow{"RoundedPastRangeKeepsValue", 1.7e308, -308, 1.7e308}),
                          rowName<RoundRow>);
 
 // --- truncation --------------------------------------------------------------
