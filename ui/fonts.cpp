@@ -16,7 +16,7 @@ namespace numbrio {
 namespace {
 
 // The installed family each face of kFontStandIns maps to, in the same order;
-// empty where none of its stand-ins is installed.
+// empty where the face is installed itself, or where none of its stand-ins is.
 std::array<QString, kFontStandIns.size()> installedFamilies;
 
 // The characters of `characters` that the toolkit draws as boxes in `font`:
@@ -46,13 +46,21 @@ void installFonts() {
         const qsizetype foundry = family.lastIndexOf(QStringLiteral(" ["));
         if (foundry > 0 && family.endsWith(u']')) family.truncate(foundry);
     }
+    const auto installed = [&](const char* family) {
+        return family != nullptr && families.contains(QString::fromUtf8(family), Qt::CaseInsensitive);
+    };
     for (std::size_t i = 0; i < kFontStandIns.size(); ++i) {
+        const FontStandIns& face = kFontStandIns[i];
         installedFamilies[i].clear();
-        for (const char* standIn : kFontStandIns[i].standIns) {
-            if (standIn == nullptr) continue;
-            const QString family = QString::fromUtf8(standIn);
-            if (families.contains(family, Qt::CaseInsensitive)) {
-                installedFamilies[i] = family;
+        // The face itself where it is installed, under either of its names.
+        if (installed(face.face)) continue;
+        if (installed(face.windowsName)) {
+            installedFamilies[i] = QString::fromUtf8(face.windowsName);
+            continue;
+        }
+        for (const char* standIn : face.standIns) {
+            if (installed(standIn)) {
+                installedFamilies[i] = QString::fromUtf8(standIn);
                 break;
             }
         }
@@ -88,14 +96,17 @@ QString undrawableCharacters() {
     return missing;
 }
 
-QFont designFont(const DesignFont& design) {
-    QString family = QString::fromUtf8(design.family);
+QString installedFamily(const char* face) {
     for (std::size_t i = 0; i < kFontStandIns.size(); ++i) {
-        if (std::strcmp(kFontStandIns[i].face, design.family) == 0 &&
-            !installedFamilies[i].isEmpty()) {
-            family = installedFamilies[i];
+        if (std::strcmp(kFontStandIns[i].face, face) == 0 && !installedFamilies[i].isEmpty()) {
+            return installedFamilies[i];
         }
     }
+    return QString::fromUtf8(face);
+}
+
+QFont designFont(const DesignFont& design) {
+    const QString family = installedFamily(design.family);
     QFont font(family);
     font.setPixelSize(pixelSize(design));
     font.setBold(design.bold);

@@ -8,9 +8,14 @@ namespace numbrio {
 
 // Finds for each of the design's font names ("宋体", "黑体", "Arial", "Arial
 // Black", and "Arial Narrow" for report figures too wide for their blanks)
-// the first of its stand-ins that is installed, and sets the default
-// interface font. Call it once the application exists, before designFont.
+// the face itself where it is installed, else the first of its stand-ins that
+// is, and sets the default interface font. Call it once the application
+// exists, before designFont.
 void installFonts();
+
+// The installed family a design face is drawn in: the face itself, or its
+// stand-in where it is not installed (its own name where neither is).
+QString installedFamily(const char* face);
 
 // The characters of the windows' design texts that no installed font has a
 // glyph for, each once; empty when all can be drawn. Without a font that has

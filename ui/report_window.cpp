@@ -10,6 +10,7 @@
 #include "design/report_window.h"
 #include "ui/colours.h"
 #include "ui/design_builder.h"
+#include "ui/fonts.h"
 #include "ui/text_bridge.h"
 #include "ui/window_frame.h"
 
@@ -102,7 +103,7 @@ void fitIntoBlank(QLabel* figure, const SentenceFrame& frame) {
     QFont font = figure->font();
     auto fits = [&] { return QFontMetricsF(font).horizontalAdvance(figure->text()) <= room; };
     if (fits()) return;
-    font.setFamily(QString::fromUtf8(kNarrowFace));
+    font.setFamily(installedFamily(kNarrowFace));
     while (!fits() && font.pixelSize() > 1) font.setPixelSize(font.pixelSize() - 1);
     figure->setFont(font);
 }
