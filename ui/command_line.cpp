@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/generation.h"
+
 namespace numbrio {
 
 namespace {
@@ -127,6 +129,14 @@ std::optional<int> handleCommandLine(int argc, const char* const* argv, std::ost
         if (!joined && option->valueFollows && ++i == argc) {
             return usageError(err, "", arg, " needs a value");
         }
+    }
+    // The drill the presets open with must fit the countdown, as generating
+    // it will require; only a preset count can make it too long.
+    const std::int32_t seconds = presets.settings.secondsPerQuestion;
+    if (!drillTimeFits(presets.count, seconds)) {
+        return usageError(err, "", "--count=" + std::to_string(presets.count),
+                          " with '--seconds=" + std::to_string(seconds) + "': longer than " +
+                              std::to_string(kMaxAllowedSeconds) + " seconds in all");
     }
     return std::nullopt;
 }

@@ -35,8 +35,12 @@ Outcome launch(std::vector<std::string> args) {
     return r;
 }
 
-bool sameAsDefaults(const Presets& presets) {
+// The count box opens with the default count; a count given on the command
+// line is also kept when the first settings window closes without OK, where
+// none given leaves 0, so the settings' own count is not compared.
+bool sameAsDefaults(Presets presets) {
     const Presets defaults;
+    presets.settings.questionCount = defaults.settings.questionCount;
     return presets.settings == defaults.settings && presets.count == defaults.count;
 }
 

@@ -88,6 +88,10 @@ expect "unknown kinds" 2 '' "${bad}'sums' for --kinds: not addsub, muldiv or all
 expect "a minimum that is no number" 2 '' "${bad}'abc' for --min: not a whole number" --min abc
 expect "a maximum beyond the range" 2 '' "${bad}'2147483648' for --max: not a whole number" \
   --max 2147483648
+expect "a drill longer than the countdown holds" 2 '' \
+  "^numbrio: '--count=100000' with '--seconds=30000': longer than 2147483647 seconds in all\$" \
+  --count 100000 --seconds 30000
+expect "the most seconds for one question" qt '' "$no_display" --count 1 --seconds 2147483647
 expect "a bad preset points at --help" 2 '' "$try" "${presets[@]}" --seconds -1
 expect "a preset without its value" 2 '' "^numbrio: '--count' needs a value\$" --count
 expect "a preset takes two dashes" 2 '' "^numbrio: unknown option '-min'\$" -min 0
