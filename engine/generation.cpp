@@ -29,8 +29,7 @@ const Text* drillRefusal(const Drill& drill) {
     static const Text zeroMessage = gbk("题目数不可为0");
     static const Text tooManyMessage =
         joinTexts({gbk("题目数不可超过"), intToText(kMaxQuestionCount)});
-    static const Text tooLongMessage =
-        joinTexts({gbk("总时间不可超过"), intToText(kMaxAllowedSeconds), gbk("秒")});
+    static const Text tooLongMessage = gbk(tooLongReason());
     switch (checkCount(textToReal(drill.main.text(Ctl::CountBox)), drill.settings.questionCount)) {
         case CountCheck::Zero:
             return &zeroMessage;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "engine/drill.h"
 
@@ -20,6 +21,11 @@ CountCheck checkCount(double boxValue, std::int32_t count);
 // Whether the countdown can hold a drill of count questions at seconds each:
 // at most kMaxAllowedSeconds in all.
 bool drillTimeFits(std::int32_t count, std::int32_t seconds);
+
+// Why a drill that does not fit the countdown is refused, in UTF-8.
+inline std::string tooLongReason() {
+    return "总时间不可超过" + std::to_string(kMaxAllowedSeconds) + "秒";
+}
 
 struct Question {
     Text question;

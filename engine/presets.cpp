@@ -144,8 +144,7 @@ LinkPresets readLinkPresets(const std::vector<std::pair<std::string, std::string
         presets.settings.secondsPerQuestion = defaults.settings.secondsPerQuestion;
         presets.settings.questionCount = defaults.settings.questionCount;
         presets.count = defaults.count;
-        refusals.push_back("网址中的" + names + "无效（总时间不可超过" +
-                           std::to_string(kMaxAllowedSeconds) + "秒）");
+        refusals.push_back("网址中的" + names + "无效（" + tooLongReason() + "）");
     }
     for (const std::string& refusal : refusals) {
         link.notice += (link.notice.empty() ? "" : "；") + refusal;

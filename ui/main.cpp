@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     numbrio::installFonts();
     if (refuseWithoutChineseFont()) return kCannotStartStatus;
-    numbrio::MainWindow window;  // creates the drill's lists, released with it
+    numbrio::MainWindow window;  // creates the drill's records, released with it
     numbrio::startUp(window.drill(), presets);
     numbrio::centreOnScreen(window);
     window.show();
