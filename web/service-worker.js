@@ -22,8 +22,10 @@ self.addEventListener('fetch', (event) => {
     const cache = await caches.open(CACHE);
     try {
       const response = await fetch(event.request);
+      // The copy is kept while the page already reads the response, so that
+      // the WebAssembly compiles as it streams in.
       if (response.ok && new URL(event.request.url).origin === location.origin) {
-        await cache.put(event.request, response.clone());
+        event.waitUntil(cache.put(event.request, response.clone()));
       }
       return response;
     } catch (error) {
