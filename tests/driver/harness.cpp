@@ -40,26 +40,50 @@ ModalHook::ModalHook(Handler otherwise) : otherwise_(std::move(otherwise)) {
     qApp->installEventFilter(this);
 }
 
-ModalHook::~ModalHook() { qApp->removeEventFilter(this); }
+ModalHook::~ModalHook() {
+    // A hook owned by the application goes after it.
+    if (qApp != nullptr) qApp->removeEventFilter(this);
+}
 
 void ModalHook::then(Handler handler) { queue_.push_back(std::move(handler)); }
 
+int ModalHook::dropUnused() {
+    const int unused = static_cast<int>(queue_.size());
+    queue_.clear();
+    return unused;
+}
+
+void ModalHook::answer(QWidget* window) {
+    if (refuse_) return refuse_(window);
+    if (!queue_.empty()) {
+        const Handler handler = std::move(queue_.front());
+        queue_.pop_front();
+        return handler(window);
+    }
+    if (otherwise_) otherwise_(window);
+}
+
 bool ModalHook::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
+    const bool shown = event->type() == QEvent::Show;
+    // A window shown again by the window system (restored from an icon) has
+    // not opened again.
+    if ((!shown && event->type() != QEvent::Hide) || event->spontaneous()) return false;
+    if (!watched->isWidgetType()) return false;
     auto* window = static_cast<QWidget*>(watched);
     if (!window->isWindow() || !window->isModal()) return false;
-    ++opened_;
-    Handler handler = otherwise_;
-    if (!queue_.empty()) {
-        handler = std::move(queue_.front());
-        queue_.pop_front();
+    if (shown) {
+        ++opened_;
+    } else if (!refuse_) {
+        return false;
     }
-    // Posted, so that it runs in the window's own loop, once the window is up.
-    QPointer<QWidget> guard(window);
+    // Posted, so that it runs in the loop of the window on top, once the
+    // window is up: the one shown, or the one its closing has left on top.
+    QPointer<QWidget> guard(shown ? window : nullptr);
     QMetaObject::invokeMethod(
         this,
-        [guard, handler] {
-            if (guard && guard->isVisible()) handler(guard);
+        [this, guard, shown] {
+            QWidget* top = shown ? guard.data() : QApplication::activeModalWidget();
+            if (top != nullptr && top->isVisible() && (shown || refuse_)) answer(top);
         },
         Qt::QueuedConnection);
     return false;
