@@ -40,6 +40,7 @@ void clickButton(QWidget* window, const QString& text) {
     }
     ADD_FAILURE() << "no button " << text.toStdString() << " in "
                   << window->objectName().toStdString();
+    window->close();  // so that a modal window's loop ends
 }
 
 void showActive(QWidget& window) {
