@@ -64,28 +64,34 @@ void ModalHook::answer(QWidget* window) {
 }
 
 bool ModalHook::eventFilter(QObject* watched, QEvent* event) {
-    const bool shown = event->type() == QEvent::Show;
+    const QEvent::Type type = event->type();
     // A window shown again by the window system (restored from an icon) has
     // not opened again.
-    if ((!shown && event->type() != QEvent::Hide) || event->spontaneous()) return false;
+    if ((type != QEvent::Show && type != QEvent::Hide) || event->spontaneous()) return false;
     if (!watched->isWidgetType()) return false;
     auto* window = static_cast<QWidget*>(watched);
     if (!window->isWindow() || !window->isModal()) return false;
-    if (shown) {
+    if (type == QEvent::Show) {
         ++opened_;
-    } else if (!refuse_) {
-        return false;
+        // Posted, so that it runs in the window's own loop, once the window
+        // is up.
+        QPointer<QWidget> guard(window);
+        QMetaObject::invokeMethod(
+            this,
+            [this, guard] {
+                if (guard && guard->isVisible()) answer(guard);
+            },
+            Qt::QueuedConnection);
+    } else if (refuse_) {
+        // The window left on top, once this one has gone.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                QWidget* top = QApplication::activeModalWidget();
+                if (refuse_ && top != nullptr && top->isVisible()) refuse_(top);
+            },
+            Qt::QueuedConnection);
     }
-    // Posted, so that it runs in the loop of the window on top, once the
-    // window is up: the one shown, or the one its closing has left on top.
-    QPointer<QWidget> guard(shown ? window : nullptr);
-    QMetaObject::invokeMethod(
-        this,
-        [this, guard, shown] {
-            QWidget* top = shown ? guard.data() : QApplication::activeModalWidget();
-            if (top != nullptr && top->isVisible() && (shown || refuse_)) answer(top);
-        },
-        Qt::QueuedConnection);
     return false;
 }
 

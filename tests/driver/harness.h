@@ -35,7 +35,7 @@ class TickGate : public QObject {
 // Hands every modal window, once it is open, to a handler that runs inside
 // the window's own event loop, so the handler can act in it and close it. A
 // window takes its handler when its loop first runs: one that has closed by
-// then takes none. Each window test answers its windows through one hook.
+// then takes none.
 class ModalHook : public QObject {
   public:
     using Handler = std::function<void(QWidget*)>;

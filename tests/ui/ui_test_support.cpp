@@ -17,6 +17,8 @@
 
 namespace numbrio::testing {
 
+namespace {
+
 driver::ModalHook& modalHook() {
     // Made with the application, once a test first needs it, and gone with it.
     static QPointer<driver::ModalHook> hook;
@@ -26,6 +28,8 @@ driver::ModalHook& modalHook() {
     }
     return *hook;
 }
+
+}  // namespace
 
 void whenModalOpens(std::function<void(QWidget*)> answer) { modalHook().then(std::move(answer)); }
 

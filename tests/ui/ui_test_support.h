@@ -27,14 +27,10 @@ inline void PrintTo(const QColor& c, std::ostream* out) {
 
 namespace numbrio::testing {
 
-// The hook through which every window test answers its modal windows (a
-// message box, or the settings or report window opened in its own loop).
-driver::ModalHook& modalHook();
-
 // Runs `answer` on the next modal window that opens (message box, settings
 // or report window), inside that window's loop once it is up. Answers wait
 // in the order they were given; one that no window used fails the test when
-// it ends (see main.cpp).
+// it ends (see main.cpp). Every window test answers through one ModalHook.
 void whenModalOpens(std::function<void(QWidget*)> answer);
 
 // Stops the answers that no modal window used, so that they cannot answer a
