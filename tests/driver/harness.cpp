@@ -40,28 +40,58 @@ ModalHook::ModalHook(Handler otherwise) : otherwise_(std::move(otherwise)) {
     qApp->installEventFilter(this);
 }
 
-ModalHook::~ModalHook() { qApp->removeEventFilter(this); }
+ModalHook::~ModalHook() {
+    // A hook owned by the application goes after it.
+    if (qApp != nullptr) qApp->removeEventFilter(this);
+}
 
 void ModalHook::then(Handler handler) { queue_.push_back(std::move(handler)); }
 
+int ModalHook::dropUnused() {
+    const int unused = static_cast<int>(queue_.size());
+    queue_.clear();
+    return unused;
+}
+
+void ModalHook::answer(QWidget* window) {
+    if (refuse_) return refuse_(window);
+    if (!queue_.empty()) {
+        const Handler handler = std::move(queue_.front());
+        queue_.pop_front();
+        return handler(window);
+    }
+    if (otherwise_) otherwise_(window);
+}
+
 bool ModalHook::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
+    const QEvent::Type type = event->type();
+    // A window shown again by the window system (restored from an icon) has
+    // not opened again.
+    if ((type != QEvent::Show && type != QEvent::Hide) || event->spontaneous()) return false;
+    if (!watched->isWidgetType()) return false;
     auto* window = static_cast<QWidget*>(watched);
     if (!window->isWindow() || !window->isModal()) return false;
-    ++opened_;
-    Handler handler = otherwise_;
-    if (!queue_.empty()) {
-        handler = std::move(queue_.front());
-        queue_.pop_front();
+    if (type == QEvent::Show) {
+        ++opened_;
+        // Posted, so that it runs in the window's own loop, once the window
+        // is up.
+        QPointer<QWidget> guard(window);
+        QMetaObject::invokeMethod(
+            this,
+            [this, guard] {
+                if (guard && guard->isVisible()) answer(guard);
+            },
+            Qt::QueuedConnection);
+    } else if (refuse_) {
+        // The window left on top, once this one has gone.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                QWidget* top = QApplication::activeModalWidget();
+                if (refuse_ && top != nullptr && top->isVisible()) refuse_(top);
+            },
+            Qt::QueuedConnection);
     }
-    // Posted, so that it runs in the window's own loop, once the window is up.
-    QPointer<QWidget> guard(window);
-    QMetaObject::invokeMethod(
-        this,
-        [guard, handler] {
-            if (guard && guard->isVisible()) handler(guard);
-        },
-        Qt::QueuedConnection);
     return false;
 }
 

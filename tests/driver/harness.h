@@ -33,26 +33,41 @@ class TickGate : public QObject {
 };
 
 // Hands every modal window, once it is open, to a handler that runs inside
-// the window's own event loop, so the handler can act in it and close it.
+// the window's own event loop, so the handler can act in it and close it. A
+// window takes its handler when its loop first runs: one that has closed by
+// then takes none.
 class ModalHook : public QObject {
   public:
     using Handler = std::function<void(QWidget*)>;
 
-    // `otherwise` takes every modal window that no queued handler waits for.
-    explicit ModalHook(Handler otherwise);
+    // `otherwise` takes every modal window that no queued handler waits for;
+    // without one, such a window is left alone (a test may show a modal
+    // window without its loop, to look at it).
+    explicit ModalHook(Handler otherwise = {});
     ~ModalHook() override;
 
     // A handler for the next modal window; queued handlers take the windows
     // in the order they open.
     void then(Handler handler);
     bool allTaken() const { return queue_.empty(); }
+    // Forgets the queued handlers, so that what they captured cannot answer a
+    // later test's window; says how many there were.
+    int dropUnused();
     int opened() const { return opened_; }
+
+    // While set, every modal window that opens, and every one left on top
+    // when the window over it closes, goes to `refuse`; queued handlers wait.
+    // An empty handler stops the refusing.
+    void refuseAll(Handler refuse) { refuse_ = std::move(refuse); }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void answer(QWidget* window);
+
     Handler otherwise_;
+    Handler refuse_;
     std::deque<Handler> queue_;
     int opened_ = 0;
 };

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -11,7 +10,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 
 #include "design/report_window.h"
 #include "rules/codepage.h"
@@ -20,44 +18,22 @@
 namespace numbrio::testing {
 
 namespace {
-const QString kPollName = QStringLiteral("whenModalOpens");
-}
 
-void whenModalOpens(std::function<void(QWidget*)> answer) {
-    auto* poll = new QTimer(qApp);
-    poll->setObjectName(kPollName);
-    QElapsedTimer waited;
-    waited.start();
-    // The window on top now is the one being answered (or one that a new
-    // window will open over), not the next.
-    const QPointer<QWidget> onTop = QApplication::activeModalWidget();
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, waited, onTop, answer] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || !modal->isVisible() || modal == onTop) {
-            if (waited.elapsed() > 5000) {
-                ADD_FAILURE() << "no modal window opened";
-                poll->stop();
-                poll->deleteLater();
-            }
-            return;
-        }
-        poll->stop();
-        poll->deleteLater();
-        answer(modal);
-    });
-    poll->start(5);
-}
-
-int dropUnusedModalAnswers() {
-    int dropped = 0;
-    for (QTimer* poll : qApp->findChildren<QTimer*>(kPollName, Qt::FindDirectChildrenOnly)) {
-        if (!poll->isActive()) continue;  // used, and on its way out
-        poll->stop();
-        poll->deleteLater();
-        ++dropped;
+driver::ModalHook& modalHook() {
+    // Made with the application, once a test first needs it, and gone with it.
+    static QPointer<driver::ModalHook> hook;
+    if (hook == nullptr) {
+        hook = new driver::ModalHook;
+        hook->setParent(qApp);
     }
-    return dropped;
+    return *hook;
 }
+
+}  // namespace
+
+void whenModalOpens(std::function<void(QWidget*)> answer) { modalHook().then(std::move(answer)); }
+
+int dropUnusedModalAnswers() { return modalHook().dropUnused(); }
 
 void clickButton(QWidget* window, const QString& text) {
     for (QPushButton* button : window->findChildren<QPushButton*>()) {
@@ -68,6 +44,7 @@ void clickButton(QWidget* window, const QString& text) {
     }
     ADD_FAILURE() << "no button " << text.toStdString() << " in "
                   << window->objectName().toStdString();
+    window->close();  // so that a modal window's loop ends
 }
 
 void showActive(QWidget& window) {
@@ -120,29 +97,22 @@ void answerMessage(const QString& button, SeenMessage* seen) {
     });
 }
 
-struct NoModalWatchdog::State {
-    QTimer timer;
-};
-
-NoModalWatchdog::NoModalWatchdog() : state_(new State) {
-    QObject::connect(&state_->timer, &QTimer::timeout, [] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr) return;
+NoModalWatchdog::NoModalWatchdog() {
+    modalHook().refuseAll([](QWidget* modal) {
         ADD_FAILURE() << "unexpected modal window " << modal->objectName().toStdString() << ": "
                       << messageText(modal).toStdString();
         modal->close();
     });
-    state_->timer.start(20);
 }
 
-NoModalWatchdog::~NoModalWatchdog() { delete state_; }
+NoModalWatchdog::~NoModalWatchdog() { modalHook().refuseAll({}); }
 
 QStringList reportFigures(const QWidget* report) {
     QStringList shown;
-    for (const char* name : {report_design::kQuestions.name, report_design::kAnswered.name,
-                             report_design::kRight.name, report_design::kWrong.name,
-                             report_design::kSeconds.name, report_design::kAverage.name,
-                             report_design::kScore.name, report_design::kVerdict.name}) {
+    for (const char* name :
+         {report_design::kQuestions.name, report_design::kAnswered.name, report_design::kRight.name,
+          report_design::kWrong.name, report_design::kSeconds.name, report_design::kAverage.name,
+          report_design::kScore.name, report_design::kVerdict.name}) {
         shown << control<QLabel>(report, name)->text();
     }
     return shown;

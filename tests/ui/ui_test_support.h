@@ -1,5 +1,5 @@
 #pragma once
-// Helpers for window tests: answering modal windows from a timer, failing at
+// Helpers for window tests: answering modal windows as they open, failing at
 // once on a modal window that nobody expects, and typing any text.
 #include <gtest/gtest.h>
 
@@ -27,10 +27,10 @@ inline void PrintTo(const QColor& c, std::ostream* out) {
 
 namespace numbrio::testing {
 
-// Runs `answer` on the next modal window (message box, settings or report
-// window) once it is open: not the one on top when this is called, which may
-// be closing, or over which the next one opens; a window under it counts once
-// that one has gone. Fails the test if none opens within five seconds.
+// Runs `answer` on the next modal window that opens (message box, settings
+// or report window), inside that window's loop once it is up. Answers wait
+// in the order they were given; one that no window used fails the test when
+// it ends (see main.cpp). Every window test answers through one ModalHook.
 void whenModalOpens(std::function<void(QWidget*)> answer);
 
 // Stops the answers that no modal window used, so that they cannot answer a
@@ -93,17 +93,14 @@ QStringList reportFigures(const QWidget* report);
 // into the wrong label shows.
 ReportContent distinctReport();
 
-// While it lives, a modal window that appears is closed and fails the test.
+// While it lives, a modal window that opens, or that is left on top when the
+// window over it closes, is closed and fails the test.
 class NoModalWatchdog {
   public:
     NoModalWatchdog();
     ~NoModalWatchdog();
     NoModalWatchdog(const NoModalWatchdog&) = delete;
     NoModalWatchdog& operator=(const NoModalWatchdog&) = delete;
-
-  private:
-    struct State;
-    State* state_;
 };
 
 }  // namespace numbrio::testing
