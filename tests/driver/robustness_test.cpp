@@ -317,7 +317,6 @@ TEST_F(Robustness, HandInBeforeAnyDrillWithTheLargestCount) {
     EXPECT_EQ(figures.value(4), QStringLiteral("本次练习没有做！！！"));
     EXPECT_EQ(drill.gradings, 1u);
     EXPECT_EQ(drill.session.wrongRecords.length(), 0);
-    EXPECT_EQ(drill.session.wrongRecords.length(), 0);
 }
 
 // --- A main window destroyed while shown --------------------------------------
