@@ -25,9 +25,7 @@ std::size_t listBytes = 0;
 
 void generate(numbrio::Drill& drill) { numbrio::generateDrill(drill); }
 void grade(numbrio::Drill& drill) { numbrio::gradeDrill(drill); }
-void wrongList(numbrio::Drill& drill) {
-    listBytes = numbrio::wrongListText(drill.session).size();
-}
+void wrongList(numbrio::Drill& drill) { listBytes = numbrio::wrongListText(drill.session).size(); }
 
 struct Timing {
     double first;
@@ -66,7 +64,7 @@ int main() {
     std::printf(
         "{\"generate\": %.2f, \"grade\": %.2f, \"wrongList\": %.2f, \"firstGenerate\": %.2f, "
         "\"firstGrade\": %.2f, \"firstWrongList\": %.2f, \"listBytes\": %zu}\n",
-        generated.median, graded.median, listed.median, generated.first, graded.first,
-        listed.first, listBytes);
+        generated.median, graded.median, listed.median, generated.first, graded.first, listed.first,
+        listBytes);
     return 0;
 }

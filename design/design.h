@@ -60,10 +60,8 @@ inline constexpr std::array kFontStandIns{
                  {"Noto Serif CJK SC", "AR PL UMing CN", "Noto Sans CJK SC", "WenQuanYi Zen Hei"},
                  true,
                  "SimSun"},
-    FontStandIns{"黑体",
-                 {"Noto Sans CJK SC", "WenQuanYi Zen Hei", "Droid Sans Fallback"},
-                 false,
-                 "SimHei"},
+    FontStandIns{
+        "黑体", {"Noto Sans CJK SC", "WenQuanYi Zen Hei", "Droid Sans Fallback"}, false, "SimHei"},
     FontStandIns{"Arial", {"Liberation Sans", "DejaVu Sans"}},
     FontStandIns{kNarrowFace,
                  {"Liberation Sans Narrow", "Nimbus Sans Narrow", "DejaVu Sans Condensed"}},

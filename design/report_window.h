@@ -60,10 +60,12 @@ struct Figure {
     const ControlDesign& label;
     Text ReportContent::*value;
 };
-inline const std::array kFigures{
-    Figure{kQuestions, &ReportContent::questionCount}, Figure{kAnswered, &ReportContent::answeredCount},
-    Figure{kRight, &ReportContent::rightCount},        Figure{kWrong, &ReportContent::wrongCount},
-    Figure{kSeconds, &ReportContent::secondsUsed},     Figure{kAverage, &ReportContent::average},
-    Figure{kScore, &ReportContent::score}};
+inline const std::array kFigures{Figure{kQuestions, &ReportContent::questionCount},
+                                 Figure{kAnswered, &ReportContent::answeredCount},
+                                 Figure{kRight, &ReportContent::rightCount},
+                                 Figure{kWrong, &ReportContent::wrongCount},
+                                 Figure{kSeconds, &ReportContent::secondsUsed},
+                                 Figure{kAverage, &ReportContent::average},
+                                 Figure{kScore, &ReportContent::score}};
 
 }  // namespace numbrio::report_design

@@ -26,14 +26,9 @@ inline constexpr ControlDesign kSecondsCaption{
 inline constexpr ControlDesign kCountCaption{
     "标签4", ControlKind::Label, {10, 133, 40, 24}, "题目数：", {}, kBlack};
 // The narrow face, so that the largest count, "100000", fits the box.
-inline constexpr ControlDesign kCount{"编辑框3",
-                                      ControlKind::IntegerEdit,
-                                      {72, 136, 40, 20},
-                                      "",
-                                      {kNarrowFace, 9},
-                                      kBlack,
-                                      kWhite,
-                                      "题目数"};
+inline constexpr ControlDesign kCount{
+    "编辑框3", ControlKind::IntegerEdit, {72, 136, 40, 20}, "", {kNarrowFace, 9}, kBlack, kWhite,
+    "题目数"};
 inline constexpr ControlDesign kOk{"按钮1", ControlKind::Button, {42, 168, 56, 32}, "确定"};
 
 // Each question kind's check box, in the order of kQuestionKinds; the window
@@ -44,8 +39,8 @@ inline constexpr std::array kKindCheckBoxes{
 };
 static_assert(kKindCheckBoxes.size() == kQuestionKinds.size(), "a check box for every kind");
 
-inline constexpr std::array kControls{kMinimumCaption, kMinimum,      kMaximumCaption,
-                                      kMaximum,        kSeconds,      kSecondsCaption,
-                                      kCountCaption,   kCount,        kOk};
+inline constexpr std::array kControls{kMinimumCaption, kMinimum, kMaximumCaption,
+                                      kMaximum,        kSeconds, kSecondsCaption,
+                                      kCountCaption,   kCount,   kOk};
 
 }  // namespace numbrio::settings_design

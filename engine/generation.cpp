@@ -113,7 +113,8 @@ void generateDrill(Drill& drill) {
     DrillSession& session = drill.session;
     const DrillSettings& settings = drill.settings;
     session.records.clear();
-    session.allowedSeconds = truncToInt(allowance(settings.questionCount, settings.secondsPerQuestion));
+    session.allowedSeconds =
+        truncToInt(allowance(settings.questionCount, settings.secondsPerQuestion));
     session.remainingSeconds = session.allowedSeconds;
 
     const std::int32_t n = settings.questionCount;

@@ -64,7 +64,8 @@ std::vector<PresetOption> presetOptions() {
         {"max", "N", "largest operand", std::to_string(settings.maxOperand)},
         {"seconds", "N", "seconds per question, at least 1",
          std::to_string(settings.secondsPerQuestion)},
-        {"kinds", "K", "kinds of question: " + kindsNames(", ", " or "), kindsName(settings.questionKinds)},
+        {"kinds", "K", "kinds of question: " + kindsNames(", ", " or "),
+         kindsName(settings.questionKinds)},
         {"count", "N", "number of questions, 1 to " + std::to_string(kMaxQuestionCount),
          std::to_string(defaults.count)},
     };

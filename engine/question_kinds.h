@@ -22,7 +22,9 @@ class Operations {
         for (const Operation operation : operations) bits_ |= bit(operation);
     }
     constexpr bool contains(Operation operation) const { return (bits_ & bit(operation)) != 0; }
-    constexpr Operations operator|(Operations other) const { return Operations(bits_ | other.bits_); }
+    constexpr Operations operator|(Operations other) const {
+        return Operations(bits_ | other.bits_);
+    }
     constexpr int size() const { return std::popcount(bits_); }
     // The operation at a position from 0, in the order of Operation.
     constexpr Operation at(int position) const {

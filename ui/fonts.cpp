@@ -47,7 +47,8 @@ void installFonts() {
         if (foundry > 0 && family.endsWith(u']')) family.truncate(foundry);
     }
     const auto installed = [&](const char* family) {
-        return family != nullptr && families.contains(QString::fromUtf8(family), Qt::CaseInsensitive);
+        return family != nullptr &&
+               families.contains(QString::fromUtf8(family), Qt::CaseInsensitive);
     };
     for (std::size_t i = 0; i < kFontStandIns.size(); ++i) {
         const FontStandIns& face = kFontStandIns[i];

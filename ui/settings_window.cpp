@@ -93,7 +93,8 @@ SettingsWindow::SettingsWindow(DrillSettings& settings, MessageBoxes& boxes, QWi
     minimum_->writeText(toQString(filled.minOperand));
     maximum_->writeText(toQString(filled.maxOperand));
     seconds_->setEditText(toQString(filled.secondsPerQuestion));
-    for (std::size_t row = 0; row < kinds_.size(); ++row) kinds_[row]->setChecked(filled.kinds[row]);
+    for (std::size_t row = 0; row < kinds_.size(); ++row)
+        kinds_[row]->setChecked(filled.kinds[row]);
     count_->writeText(toQString(filled.questionCount));
     minimum_->setFocus();
     centreOnScreen(*this);
@@ -104,7 +105,8 @@ SettingsForm SettingsWindow::form() const {
     form.minOperand = toText(minimum_->text());
     form.maxOperand = toText(maximum_->text());
     form.secondsPerQuestion = toText(seconds_->currentText());
-    for (std::size_t row = 0; row < kinds_.size(); ++row) form.kinds[row] = kinds_[row]->isChecked();
+    for (std::size_t row = 0; row < kinds_.size(); ++row)
+        form.kinds[row] = kinds_[row]->isChecked();
     form.questionCount = toText(count_->text());
     return form;
 }

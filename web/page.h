@@ -9,15 +9,15 @@ namespace numbrio::page {
 // What the pupil did, in the order it happened; the countdown's ticks queue
 // up with everything else.
 enum class EventKind {
-    Click = 1,       // a main-window button: a is its control
-    KeyDown = 2,     // a key in the answer box: a is the engine's key code
-    Edited = 3,      // the pupil changed an edit box: a is its control
-    FocusLeft = 4,   // an edit box lost the focus: a is its control
-    Tick = 5,        // the countdown's period elapsed
+    Click = 1,         // a main-window button: a is its control
+    KeyDown = 2,       // a key in the answer box: a is the engine's key code
+    Edited = 3,        // the pupil changed an edit box: a is its control
+    FocusLeft = 4,     // an edit box lost the focus: a is its control
+    Tick = 5,          // the countdown's period elapsed
     SettingsMenu = 6,  // "设置" chosen from the generate button's menu
-    Quit = 7,        // Escape or the close box of the main window
-    Confirm = 8,     // the OK button of the window a
-    Closed = 9,      // the window or box a closed, with the result b
+    Quit = 7,          // Escape or the close box of the main window
+    Confirm = 8,       // the OK button of the window a
+    Closed = 9,        // the window or box a closed, with the result b
 };
 
 // What a window's Closed event carries as its result: the message box button

@@ -30,11 +30,20 @@ std::string escaped(const char* text) {
     std::string out;
     for (const char* c = text; c != nullptr && *c != '\0'; ++c) {
         switch (*c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += *c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += *c;
         }
     }
     return out;
@@ -98,11 +107,11 @@ std::string control(const ControlDesign& d, const std::string& extra = {},
                    "><span>" + escaped(d.caption) + "</span></label>";
         case ControlKind::ComboBox: {
             std::string list = "<datalist id=\"seconds-choices\">";
-            for (const char* choice : kSecondsChoices) list += "<option value=\"" + std::string(choice) + "\">";
+            for (const char* choice : kSecondsChoices)
+                list += "<option value=\"" + std::string(choice) + "\">";
             return "<input type=\"text\" class=\"edit combo\" list=\"seconds-choices\" "
                    "autocomplete=\"off\" spellcheck=\"false\"" +
-                   named + placed + " value=\"" + escaped(d.caption) + "\">" + list +
-                   "</datalist>";
+                   named + placed + " value=\"" + escaped(d.caption) + "\">" + list + "</datalist>";
         }
         case ControlKind::IntegerEdit:
         case ControlKind::TidiedIntegerEdit:
@@ -113,8 +122,8 @@ std::string control(const ControlDesign& d, const std::string& extra = {},
             return "<textarea class=\"list\" readonly tabindex=\"-1\"" + named + placed + ">" +
                    escaped(d.caption) + "</textarea>";
         case ControlKind::GroupBox:
-            return "<div class=\"group\" role=\"group\" aria-label=\"" + escaped(d.caption) +
-                   "\"" + named + placed + "><span class=\"legend\" aria-hidden=\"true\">" +
+            return "<div class=\"group\" role=\"group\" aria-label=\"" + escaped(d.caption) + "\"" +
+                   named + placed + "><span class=\"legend\" aria-hidden=\"true\">" +
                    escaped(d.caption) + "</span>" + inner + "</div>";
     }
     return {};
@@ -147,8 +156,8 @@ std::string mainWindow() {
     std::string controls;
     for (const Ctl role : order) {
         const std::size_t i = static_cast<std::size_t>(role);
-        const std::string extra = " data-ctl=\"" + std::to_string(i) + "\" data-role=\"" +
-                                  kCtlNames[i] + "\"";
+        const std::string extra =
+            " data-ctl=\"" + std::to_string(i) + "\" data-role=\"" + kCtlNames[i] + "\"";
         if (role == Ctl::WrongList) {
             controls += control(kWrongListGroup, {}, control(design(role), extra));
         } else {
@@ -246,7 +255,8 @@ std::string indexPage() {
         "<link rel=\"icon\" href=\"icon.svg\" type=\"image/svg+xml\">"
         "<link rel=\"stylesheet\" href=\"numbrio.css\">"
         // A report figure too wide for its blank is drawn in the narrow face.
-        "<style>.narrow{font-family:" + family(kNarrowFace) + " !important}</style>" + protocol() +
+        "<style>.narrow{font-family:" +
+        family(kNarrowFace) + " !important}</style>" + protocol() +
         "<script src=\"page.js\" defer></script>"
         "<script src=\"numbrio.js\" defer></script>"
         "</head><body><div id=\"notice\" hidden><p role=\"alert\"></p>"

@@ -99,23 +99,32 @@ void WebMainWindow::dispatch(const page::Event& event) {
             switch (event.kind) {
                 case EventKind::Click:
                     switch (static_cast<Ctl>(event.a)) {
-                        case Ctl::Generate: generateDrill(drill_); break;
-                        case Ctl::Previous: goPrevious(drill_); break;
-                        case Ctl::Next: goNext(drill_); break;
+                        case Ctl::Generate:
+                            generateDrill(drill_);
+                            break;
+                        case Ctl::Previous:
+                            goPrevious(drill_);
+                            break;
+                        case Ctl::Next:
+                            goNext(drill_);
+                            break;
                         case Ctl::Answer: {
                             const bool revision = revising();
                             submitAnswer(drill_);
                             if (revision) sayRevision();
                             break;
                         }
-                        case Ctl::HandIn: handIn(drill_); break;
+                        case Ctl::HandIn:
+                            handIn(drill_);
+                            break;
                         case Ctl::WrongListToggle:
                             toggleWrongList(drill_);
                             page::announce(wrongListSentence(
                                 textEquals(text(Ctl::WrongListToggle), closeListCaption()),
                                 drill_.session.wrongRecords.length()));
                             break;
-                        default: break;
+                        default:
+                            break;
                     }
                     break;
                 case EventKind::KeyDown: {

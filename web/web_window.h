@@ -63,7 +63,7 @@ class WebMainWindow : public MainControls {
     int settingsWindow_ = 0;  // the open settings window, 0 for none
     bool questionPending_ = false;
     bool ended_ = false;
-    std::map<int, int> closed_;  // results of closed windows not yet collected
+    std::map<int, int> closed_;    // results of closed windows not yet collected
     std::vector<int> drillBoxes_;  // the drill's operations' open boxes
     SettingsBoxes settingsBoxes_{*this};
 };

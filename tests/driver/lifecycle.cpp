@@ -110,8 +110,8 @@ void script(MainWindow& window, TickGate& gate, ModalHook& hook) {
     // The settings from the menu: multiplication and division, 1 to 9, three
     // seconds, two questions; then a drill that runs out of time unanswered.
     hook.then([](QWidget* settings) {
-        QTest::mouseClick(find(settings, settings_design::kKindCheckBoxes[1].name), Qt::LeftButton, {},
-                          QPoint(6, 12));
+        QTest::mouseClick(find(settings, settings_design::kKindCheckBoxes[1].name), Qt::LeftButton,
+                          {}, QPoint(6, 12));
         retype(find(settings, settings_design::kMinimum.name), QStringLiteral("1"));
         retype(find(settings, settings_design::kMaximum.name), QStringLiteral("9"));
         retype(static_cast<QComboBox*>(find(settings, settings_design::kSeconds.name))->lineEdit(),

@@ -119,9 +119,20 @@ TEST(ApplySettings, TakesSecondsOfOneOrMore) {
     const struct {
         const char* text;
         std::int32_t value;  // 0: refused
-    } cases[] = {{"25", 25},    {"7", 7},   {"1", 1},          {"1.9", 1},       {"１５", 15},
-                 {"12abc", 12}, {"", 0},    {"0", 0},          {"0.9", 0},       {"-", 0},
-                 {"-5", 0},     {"abc", 0}, {"4294967297", 2147483647}, {"2147483648", 2147483647}};
+    } cases[] = {{"25", 25},
+                 {"7", 7},
+                 {"1", 1},
+                 {"1.9", 1},
+                 {"１５", 15},
+                 {"12abc", 12},
+                 {"", 0},
+                 {"0", 0},
+                 {"0.9", 0},
+                 {"-", 0},
+                 {"-5", 0},
+                 {"abc", 0},
+                 {"4294967297", 2147483647},
+                 {"2147483648", 2147483647}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         FakeMainWindow boxes;
@@ -164,8 +175,8 @@ TEST_P(RefusedSettings, TellsWhyAndStoresOnlyWhatPassed) {
     FakeMainWindow boxes;
     DrillSettings settings{1, 9, QuestionKinds::MulDiv, 6, 7};
     const DrillSettings old = settings;
-    SettingsForm form{gbk(c.minOperand), gbk(c.maxOperand), gbk(c.seconds),
-                      {c.addSub, c.mulDiv}, "30"};
+    SettingsForm form{
+        gbk(c.minOperand), gbk(c.maxOperand), gbk(c.seconds), {c.addSub, c.mulDiv}, "30"};
 
     EXPECT_EQ(applySettings(form, settings, boxes), c.outcome);
 

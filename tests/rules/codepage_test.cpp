@@ -213,7 +213,8 @@ class IconvReference : public testing::Test {
     void SetUp() override {
         toUtf8_ = iconv_open("UTF-8", "GBK");
         toGbk_ = iconv_open("GBK", "UTF-8");
-        if (toUtf8_ == kNone || toGbk_ == kNone) GTEST_SKIP() << "the C library has no GBK converter";
+        if (toUtf8_ == kNone || toGbk_ == kNone)
+            GTEST_SKIP() << "the C library has no GBK converter";
     }
     void TearDown() override {
         if (toUtf8_ != kNone) iconv_close(toUtf8_);

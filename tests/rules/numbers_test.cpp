@@ -334,7 +334,8 @@ INSTANTIATE_TEST_SUITE_P(Extremes, RoundReal,
                                          RoundRow{"NotANumber", kNaN, 1, kNaN},
                                          RoundRow{"NotANumberWidestStep", kNaN, kIntMin, kNaN},
                                          RoundRow{"InfinityMostDecimals", kInf, kIntMax, kInf},
-                                         RoundRow{"RoundedPastRangeKeepsValue", 1.7e308, -308, 1.7e308}),
+                                         RoundRow{"RoundedPastRangeKeepsValue", 1.7e308, -308,
+                                                  1.7e308}),
                          rowName<RoundRow>);
 
 // --- truncation --------------------------------------------------------------

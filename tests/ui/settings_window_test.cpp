@@ -97,8 +97,10 @@ TEST_P(SettingsWindowFill, ShowsTheCurrentSettings) {
     EXPECT_EQ(control<QLineEdit>(&window, settings_design::kMaximum.name)->text(), c.maximum);
     EXPECT_EQ(control<QComboBox>(&window, settings_design::kSeconds.name)->currentText(),
               c.seconds);
-    EXPECT_EQ(control<QCheckBox>(&window, settings_design::kKindCheckBoxes[0].name)->isChecked(), c.addSub);
-    EXPECT_EQ(control<QCheckBox>(&window, settings_design::kKindCheckBoxes[1].name)->isChecked(), c.mulDiv);
+    EXPECT_EQ(control<QCheckBox>(&window, settings_design::kKindCheckBoxes[0].name)->isChecked(),
+              c.addSub);
+    EXPECT_EQ(control<QCheckBox>(&window, settings_design::kKindCheckBoxes[1].name)->isChecked(),
+              c.mulDiv);
     EXPECT_EQ(control<QLineEdit>(&window, settings_design::kCount.name)->text(), "10");
 }
 
@@ -259,8 +261,7 @@ TEST_F(SettingsWindowTest, SecondsBelowOneAreRefusedWithTheFocusOnTheirField) {
     EXPECT_EQ(seconds()->currentText(), QStringLiteral("0"));
     // What the earlier checks stored stays stored; the seconds and the
     // count are not.
-    EXPECT_EQ(settings,
-              (DrillSettings{3, 10, QuestionKinds::All, kStartUp.secondsPerQuestion, 0}));
+    EXPECT_EQ(settings, (DrillSettings{3, 10, QuestionKinds::All, kStartUp.secondsPerQuestion, 0}));
 }
 
 TEST_F(SettingsWindowTest, BoxesRejectTypedLettersButNeverTidy) {
@@ -308,9 +309,10 @@ TEST_F(SettingsWindowTest, EnterClicksNothing) {
     open();
     NoModalWatchdog noBox;
     changeEverything();
-    for (const char* name : {settings_design::kMinimum.name, settings_design::kMaximum.name,
-                             settings_design::kSeconds.name, settings_design::kKindCheckBoxes[0].name,
-                             settings_design::kCount.name, settings_design::kOk.name}) {
+    for (const char* name :
+         {settings_design::kMinimum.name, settings_design::kMaximum.name,
+          settings_design::kSeconds.name, settings_design::kKindCheckBoxes[0].name,
+          settings_design::kCount.name, settings_design::kOk.name}) {
         SCOPED_TRACE(name);
         QWidget* widget = control(window.get(), name);
         widget->setFocus();

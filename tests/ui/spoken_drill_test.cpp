@@ -29,8 +29,8 @@ namespace numbrio {
 namespace {
 
 using testing::control;
-using testing::reportWith;
 using testing::NoModalWatchdog;
+using testing::reportWith;
 using testing::typeInto;
 
 // Every sentence the window's notification shows with, in order. Screen
