@@ -30,7 +30,7 @@ test_packages=(
   at-spi2-core dbus dbus-x11 python3-pyatspi gir1.2-atspi-2.0 orca qt6ct fontconfig
   desktop-file-utils appstream dpkg-dev file lintian mmdebstrap uidmap
   libc++-14-dev libc++abi-14-dev g++-mingw-w64-x86-64-posix wine64
-  chromium firefox-esr npm
+  chromium firefox-esr npm clang-format
 )
 
 install_missing() {
@@ -55,6 +55,16 @@ install_missing() {
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
     apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# The project's C++ files, NUL-separated: git's list in a clone, else a search
+# of the source folders (an unpacked archive).
+cpp_sources() {
+  if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git ls-files -z '*.cpp' '*.h'
+  else
+    find bench design engine fuzz rules tests ui web \( -name '*.cpp' -o -name '*.h' \) -print0
+  fi
 }
 
 # An earlier `sudo ./build.sh` leaves a build folder that only root can write.
@@ -82,6 +92,9 @@ case "${1:-}" in
     if [ ! tests/web/node_modules -nt tests/web/package-lock.json ]; then
       (cd tests/web && npm ci --no-audit --no-fund)
     fi
+    # Every C++ file keeps the project's layout (.clang-format); the generated
+    # code-page table turns the formatter off itself.
+    cpp_sources | xargs -0 clang-format --dry-run --Werror
     check_writable build
     # The quick tier first (CMakePresets.json): a fault in the rules, the
     # engine or the windows stops the run before the long builds and tests.
