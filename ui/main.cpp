@@ -43,7 +43,9 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     numbrio::installFonts();
     if (refuseWithoutChineseFont()) return kCannotStartStatus;
-    numbrio::MainWindow window;  // creates the drill's records, released with it
+    // Creates the drill's records, released with it; its controls wait until
+    // start-up writes to them, after the settings window is drawn.
+    numbrio::MainWindow window(numbrio::MainWindow::Build::WhenFirstNeeded);
     numbrio::startUp(window.drill(), presets);
     numbrio::centreOnScreen(window);
     window.show();

@@ -91,13 +91,25 @@ void fitQuestionNumber(QLabel& label) {
 
 }  // namespace
 
-MainWindow::MainWindow() {
+MainWindow::MainWindow(Build build) {
     setObjectName(QString::fromUtf8(kMainWindow.name));
     setWindowTitle(QString::fromUtf8(kMainWindow.caption));
     makeFixedWindow(*this, kDesignWidth, kNormalHeight);
     timer_.setTimerType(Qt::PreciseTimer);
+    if (build == Build::Now) ensureBuilt();
+}
+
+void MainWindow::ensureBuilt() {
+    if (built_) return;
+    built_ = true;
     buildControls();
     wireEvents();
+}
+
+void MainWindow::setVisible(bool visible) {
+    // Children made after their window is shown would stay hidden.
+    if (visible) ensureBuilt();
+    QWidget::setVisible(visible);
 }
 
 void MainWindow::buildControls() {
@@ -199,7 +211,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     if (event->isAccepted()) QApplication::quit();
 }
 
-QWidget* MainWindow::control(Ctl control) const { return controls_[index(control)]; }
+QWidget* MainWindow::control(Ctl control) const {
+    // Building the controls at their first use changes nothing a caller sees.
+    const_cast<MainWindow*>(this)->ensureBuilt();
+    return controls_[index(control)];
+}
 
 Text MainWindow::text(Ctl which) const {
     QWidget* widget = control(which);
@@ -273,7 +289,7 @@ int MainWindow::messageBox(const Text& message, int buttons, const Text& title) 
 void MainWindow::closeMessages() { drillBoxes_.closeOpenBoxes(); }
 
 void MainWindow::showSettingsMenu(QPoint globalPosition) {
-    menu_->popup(globalPosition + QPoint(3, 3));
+    settingsMenu().popup(globalPosition + QPoint(3, 3));
 }
 
 }  // namespace numbrio

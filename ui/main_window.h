@@ -22,17 +22,25 @@ class MainWindow : public QWidget, public MainControls {
     Q_OBJECT
 
   public:
-    MainWindow();
+    // When the window builds its controls: at once, or at their first use or
+    // its first showing. The program's start draws the settings window
+    // first, sooner when the hidden main window has built nothing yet.
+    enum class Build { Now, WhenFirstNeeded };
+    explicit MainWindow(Build build = Build::Now);
 
     Drill& drill() { return drill_; }
     QWidget* control(Ctl control) const;
     QTimer& countdownTimer() { return timer_; }
-    QMenu& settingsMenu() { return *menu_; }
+    QMenu& settingsMenu() {
+        ensureBuilt();
+        return *menu_;
+    }
 
     // The control-level writes below would hide the window's own.
     using QWidget::setEnabled;
     using QWidget::setFocus;
     using QWidget::setVisible;
+    void setVisible(bool visible) override;
 
     Text text(Ctl control) const override;
     void setText(Ctl control, const Text& text) override;
@@ -59,6 +67,7 @@ class MainWindow : public QWidget, public MainControls {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    void ensureBuilt();
     void buildControls();
     void wireEvents();
     // Every control event enters the engine here.
@@ -89,6 +98,7 @@ class MainWindow : public QWidget, public MainControls {
     QTimer timer_;
     QMenu* menu_ = nullptr;
     SpokenDrill* voice_ = nullptr;  // what a screen reader hears of the drill
+    bool built_ = false;
     Wiring wiring_{*this};
 };
 
